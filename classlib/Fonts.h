@@ -1,0 +1,35 @@
+// TFont: the font of a form or control, and the GDI font made from it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Colors.h"
+
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = uint32_t;
+constexpr uint8_t DEFAULT_CHARSET_VALUE = 1;
+
+class TFont {
+public:
+  TFont() = default;
+  TFont(const TFont& other);
+  TFont& operator=(const TFont& other);
+  ~TFont();
+
+  std::string Name = "Tahoma";
+  int32_t Height = -11;  // negative: character height in pixels
+  uint8_t Charset = DEFAULT_CHARSET_VALUE;
+  TColor Color = clWindowText;
+  TFontStyles Style = 0;
+
+  // The GDI font for the current properties, made on first use and remade after a change.
+  void* Handle();
+
+private:
+  void ReleaseHandle();
+  void* handle_ = nullptr;
+  std::string madeName_;
+  int32_t madeHeight_ = 0;
+  uint8_t madeCharset_ = 0;
+  TFontStyles madeStyle_ = 0;
+};

@@ -1,0 +1,93 @@
+// The application object and forms: top-level windows with their properties and events.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Colors.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "Icons.h"
+#include "SysUtils.h"
+
+class TPopupMenu;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = uint32_t;
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+
+// A top-level window. A derived form sets its properties and makes its components in its
+// constructor, then calls CreateWindowAndRunOnCreate(): the window exists while OnCreate runs.
+class TForm : public TWinControl {
+public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  TFormBorderStyle BorderStyle = bsSizeable;
+  TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+  TPosition Position = poDesigned;
+  TColor Color = clBtnFace;
+  TFont Font;
+  bool Scaled = true;
+  bool OldCreateOrder = false;
+  TPopupMenu* PopupMenu = nullptr;
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+
+  void SetClientSize(int32_t width, int32_t height);
+  int32_t ClientWidth() const { return clientWidth_; }
+  int32_t ClientHeight() const { return clientHeight_; }
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void SetVisible(bool visible) override;
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  void Show() { SetVisible(true); }
+  void Close();
+
+  void BeforeDestruction() override;
+  // The window procedure of the form's window; derived forms extend it.
+  virtual intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+protected:
+  // Creates the window (class name windowClass) and runs OnCreate inside the construction.
+  void CreateWindowAndRunOnCreate(const std::string& windowClass);
+
+private:
+  void Paint();
+  int32_t clientWidth_ = 0, clientHeight_ = 0;
+  std::string caption_;
+  bool destroying_ = false;
+};
+
+class TApplication : public TComponent {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  std::string Title;
+  TIcon Icon;
+  TForm* MainForm() const { return mainForm_; }
+  bool Terminated() const { return terminated_; }
+
+  void Initialize() {}
+  // Takes a form made by the caller; the first becomes the main form. Shows it when Visible.
+  template <class T> void CreateForm(T*& reference) {
+    reference = new T(this);
+    AddForm(reference);
+  }
+  void Run();
+  void Terminate();
+  void ProcessMessages();
+  // The standard error report: the error's text, the error icon, OK and the title.
+  void HandleException(const std::exception& error);
+  // Applies Icon to the main form's window.
+  void IconChanged();
+
+private:
+  void AddForm(TForm* form);
+  bool ProcessMessage();
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,56 @@
+// The package appended to the player's program file, the menu stream read from it, and the
+// built-in sounds. Module state lives here for the whole run, as the rest of the player expects.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Classes.h"
+
+constexpr int MaxPackageEntries = 100;
+
+// --- Package container -----------------------------------------------------------------------
+extern std::string ProgramFolder;    // the program's folder, ending in "\"
+extern std::string ProgramFileName;  // the program file's name without its folder
+extern std::string AppTitle;         // caption of the player's messages
+extern bool ErrorFlag;               // set by any failed read since the package stream was opened
+extern std::array<std::string, MaxPackageEntries + 1> PackageNames;  // [1..100], trimmed, lower-case
+extern std::array<int32_t, MaxPackageEntries + 1> PackageOffsets;    // [1..100], entry data offsets
+extern std::unique_ptr<TStream> PackageStream;                        // open only during a read
+
+// Reads the trailer, header and directory of the package in ProgramFolder + fileName.
+void ReadPackageDirectory(const std::string& fileName);
+// Lower-cases name in place; true when the directory holds it.
+bool IsInPackage(std::string& name);
+// Lower-cases name in place and positions PackageStream on that entry's data.
+void SeekToEntry(std::string& name);
+// Opens folder + fileName as PackageStream, clearing ErrorFlag.
+bool OpenPackage(const std::string& fileName, const std::string& folder);
+void ClosePackage();
+
+// --- Menu stream header and tagged values ----------------------------------------------------
+extern int32_t MenuVersion;
+extern uint8_t MenuButtonCount;
+extern int32_t MenuImageCount;
+
+// Reads the 11-byte menu header; false (with the version message) for a wrong kind or version < 6.
+bool CheckMenuHeader();
+int32_t ReadTaggedByte();
+int32_t ReadTaggedInt();
+int32_t ReadTaggedLong();
+void ReadTaggedText(std::string& text);
+
+// Reads exactly count bytes from PackageStream when they are there; a shorter read sets ErrorFlag.
+// Returns the number of bytes read; the bytes that could not be read are zero.
+int32_t ReadPackageBytes(void* buffer, int32_t count);
+
+// --- Built-in sounds (Windows only) ---------------------------------------------------------
+enum BuiltInSoundKind { sndStart = 1, sndSelect = 2, sndClick = 3, sndChange = 4, sndExit = 5 };
+extern std::array<const void*, 5> BuiltInSounds;  // start, select, click, change, exit
+
+// The bytes of the program's own resource of that name and type; raises EOSError on failure.
+const void* LoadResourceBlock(const std::string& name, const std::string& type, int32_t& size);
+void LoadBuiltInSounds();
+// Mode 1 plays asynchronously, 0 waits until the sound has ended.
+void PlayBuiltInSound(int32_t kind, int32_t mode);

@@ -1,0 +1,62 @@
+// The menu window as its form resource describes it: properties and design-time components.
+#include "frmmenu.h"
+
+TfrmMenuCls* frmMenuCls = nullptr;
+
+TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
+  // Code that runs during creation reaches the window through frmMenuCls already.
+  frmMenuCls = this;
+  SetName("frmMenuCls");
+  BorderStyle = bsNone;
+  BorderIcons = biSystemMenu;
+  TControl::SetBounds(87, 95, 0, 0);
+  SetClientSize(235, 135);
+  Position = poDefault;
+  Color = clBtnFace;
+  Font.Name = "Tahoma";
+  Font.Height = -11;
+  Font.Charset = DEFAULT_CHARSET_VALUE;
+  Font.Color = clWindowText;
+  Font.Style = 0;
+  Scaled = false;
+  OldCreateOrder = true;
+
+  auto makeTimer = [this](const char* name) {
+    auto* timer = new TTimer(this);
+    timer->SetName(name);
+    timer->SetInterval(0);
+    return timer;
+  };
+  tmrARstr = makeTimer("tmrARstr");
+  Timer1 = makeTimer("Timer1");
+  Timer4 = makeTimer("Timer4");
+  Timer3 = makeTimer("Timer3");
+
+  imgAboutIcon = new TImage(this);
+  imgAboutIcon->SetName("imgAboutIcon");
+  imgAboutIcon->SetBounds(4, 36, 32, 32);
+  imgAboutIcon->AutoSize = true;
+  imgAboutIcon->SetVisible(false);
+  imgAboutIcon->Picture.Icon.LoadFromResource("ABOUTICON", 32);
+
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->SetName("PopupMenu1");
+  About1 = new TMenuItem(this);
+  About1->SetName("About1");
+  About1->Caption = "About";
+  About1->ImageIndex = 0;
+  PopupMenu1->Add(About1);
+
+  Timer2 = makeTimer("Timer2");
+  ImageList1 = new TImageList(this, 16, 16);
+  ImageList1->SetName("ImageList1");
+  ImageList1->AddResourceBitmap("ABOUTITEM");
+  Timer5 = makeTimer("Timer5");
+  PopupMenu1->Images = ImageList1;
+  PopupMenu = PopupMenu1;
+
+  SetVisible(true);
+  OnCreate = [this](TObject* sender) { Form_Load(sender); };
+  OnDestroy = [this](TObject* sender) { Form_Unload(sender); };
+  CreateWindowAndRunOnCreate("TfrmMenuCls");
+}

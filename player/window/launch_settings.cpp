@@ -1,0 +1,4 @@
+#include "launch.h"
+
+bool ShowCannotFindMessage = true;
+bool ShowNoViewerMessage = true;

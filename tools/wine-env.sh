@@ -1,0 +1,37 @@
+# Sourced by the demo and test commands: a private Wine prefix, a private Xvfb when no display
+# is set, and a persistent wineserver. wine_env_stop ends everything wine_env_start started.
+# WINEPREFIX may be set beforehand to use another private prefix.
+top=${top:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+export WINEPREFIX=${WINEPREFIX:-$top/.wine}
+export WINEARCH=win32
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree=;winemenubuilder.exe=d;winealsa.drv,winepulse.drv,wineoss.drv=d"
+xvfb_pid=""
+
+wine_env_start() {
+  if [ -z "${DISPLAY:-}" ]; then
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n 1 "$fdfile")"
+    rm -f "$fdfile"
+    echo "wine-env: private Xvfb on $DISPLAY (pid $xvfb_pid)"
+  fi
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "wine-env: creating Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    timeout 300 wineboot -i </dev/null >"$WINEPREFIX/boot.log" 2>&1 || true
+    timeout 120 wineserver -w || true
+  fi
+  wineserver -p
+  timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >/dev/null 2>&1 || true
+}
+
+wine_env_stop() {
+  timeout 30 wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  xvfb_pid=""
+}
