@@ -70,6 +70,8 @@ public:
   explicit TWinControl(TComponent* owner) : TControl(owner) {}
   void* Handle() const { return handle_; }
   bool HandleAllocated() const { return handle_ != nullptr; }
+  // Binds the control to its window as the window is being created.
+  void AttachHandle(void* handle) { handle_ = handle; }
 
 protected:
   void* handle_ = nullptr;

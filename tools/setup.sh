@@ -10,8 +10,9 @@ as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 packages=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev
-  wine wine32:i386
+  wine wine32:i386 wine64
   xvfb xdotool x11-utils imagemagick fonts-wine
   cmake ninja-build googletest
   clang libclang-rt-14-dev
@@ -38,18 +39,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# libjpeg is not packaged for mingw: cross-build libjpeg-turbo's Debian sources, static only.
-if [ ! -f "$deps/libjpeg/lib/libjpeg.a" ]; then
-  echo "setup: building libjpeg for mingw"
-  rm -rf "$deps/jpeg-src" && mkdir -p "$deps/jpeg-src"
+# libjpeg is not packaged for mingw: cross-build libjpeg-turbo's Debian sources, static only,
+# for both architectures (see tools/arch.sh).
+for arch in i686 x86_64; do
+  prefix="$deps/$arch/libjpeg"
+  [ -f "$prefix/lib/libjpeg.a" ] && continue
+  echo "setup: building libjpeg for mingw $arch"
+  rm -rf "$deps/jpeg-src" "$deps/jpeg-build" && mkdir -p "$deps/jpeg-src"
   ( cd "$deps/jpeg-src" && apt-get source -qq libjpeg-turbo >/dev/null 2>&1 )
   srcdir=$(find "$deps/jpeg-src" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
   cmake -Wno-dev -S "$srcdir" -B "$deps/jpeg-build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF \
-    -DCMAKE_INSTALL_PREFIX="$deps/libjpeg" -DCMAKE_INSTALL_LIBDIR="$deps/libjpeg/lib" \
-    -DCMAKE_INSTALL_INCLUDEDIR="$deps/libjpeg/include" >/dev/null
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$prefix/lib" \
+    -DCMAKE_INSTALL_INCLUDEDIR="$prefix/include" >/dev/null
   cmake --build "$deps/jpeg-build" --target install >/dev/null
   rm -rf "$deps/jpeg-src" "$deps/jpeg-build"
-fi
+done
 echo "setup: done"

@@ -1,9 +1,16 @@
 # Sourced by the demo and test commands: a private Wine prefix, a private Xvfb when no display
 # is set, and a persistent wineserver. wine_env_stop ends everything wine_env_start started.
-# WINEPREFIX may be set beforehand to use another private prefix.
+# WINEPREFIX may be set beforehand to use another private prefix. $WINE runs a program of the
+# architecture that runs here (tools/arch.sh).
 top=${top:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-export WINEPREFIX=${WINEPREFIX:-$top/.wine}
-export WINEARCH=win32
+source "$top/tools/arch.sh"
+if [ "$RUN_ARCH" = i686 ]; then
+  export WINEARCH=win32 WINE=wine WINESERVER=${WINESERVER:-/usr/bin/wineserver}
+  export WINEPREFIX=${WINEPREFIX:-$top/.wine}
+else
+  export WINEARCH=win64 WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver64
+  export WINEPREFIX=${WINEPREFIX:-$top/.wine64}
+fi
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree=;winemenubuilder.exe=d;winealsa.drv,winepulse.drv,wineoss.drv=d"
 xvfb_pid=""
@@ -20,18 +27,18 @@ wine_env_start() {
     echo "wine-env: private Xvfb on $DISPLAY (pid $xvfb_pid)"
   fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "wine-env: creating Wine prefix $WINEPREFIX"
+    echo "wine-env: creating Wine prefix $WINEPREFIX ($WINEARCH)"
     mkdir -p "$WINEPREFIX"
-    timeout 300 wineboot -i </dev/null >"$WINEPREFIX/boot.log" 2>&1 || true
-    timeout 120 wineserver -w || true
+    timeout 300 "$WINE" wineboot -i </dev/null >"$WINEPREFIX/boot.log" 2>&1 || true
+    timeout 120 "$WINESERVER" -w || true
   fi
-  wineserver -p
-  timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+  "$WINESERVER" -p
+  timeout 60 "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >/dev/null 2>&1 || true
 }
 
 wine_env_stop() {
-  timeout 30 wineserver -k >/dev/null 2>&1 || true
+  timeout 30 "$WINESERVER" -k >/dev/null 2>&1 || true
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   xvfb_pid=""
 }

@@ -1,0 +1,13 @@
+# Sourced: RUN_ARCH is the Windows architecture whose programs can run here under Wine. The
+# programs ship as 32-bit (i686) builds; a machine whose kernel cannot execute 32-bit code
+# (no 32-bit Wine) runs the tests and the demo on a 64-bit (x86_64) build of the same sources.
+if [ -z "${RUN_ARCH:-}" ]; then
+  if [ -x /usr/lib/wine/wine ] && /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    RUN_ARCH=i686
+  else
+    RUN_ARCH=x86_64
+  fi
+fi
+export RUN_ARCH
+# The build folder of an architecture: build/ holds the shipped 32-bit programs.
+build_dir_for() { if [ "$1" = i686 ]; then echo "$top/build"; else echo "$top/build-x64"; fi; }
