@@ -11,8 +11,10 @@
 int32_t MessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                       const std::string& caption, int32_t defaultButton, int32_t helpContext);
 
-// Writes "**** " + text + " **** " to the debug-output channel (the number when text is empty).
+// Writes DebugTraceLine(text, number) to the debug-output channel.
 void DebugTrace(const std::string& text, int32_t number);
+// "**** " + text + " **** ", with the number in place of an empty text.
+std::string DebugTraceLine(const std::string& text, int32_t number);
 
 // The colour (red in the low byte) of a 16-colour table index; 0 for any other index.
 uint32_t QBColor(int32_t index);

@@ -18,6 +18,10 @@ int HexDigit(char c) {
 }
 }  // namespace
 
+std::string DebugTraceLine(const std::string& text, int32_t number) {
+  return "**** " + (text.empty() ? std::to_string(number) : text) + " **** ";
+}
+
 uint32_t QBColor(int32_t index) {
   DebugTrace("QBColor Called for: " + std::to_string(index), 0);
   return index >= 0 && index < 16 ? kQBColors[index] : 0;

@@ -4,6 +4,5 @@
 #include "TarselUtils.h"
 
 void DebugTrace(const std::string& text, int32_t number) {
-  const std::string line = "**** " + (text.empty() ? std::to_string(number) : text) + " **** ";
-  OutputDebugStringA(line.c_str());
+  OutputDebugStringA(DebugTraceLine(text, number).c_str());
 }
