@@ -1,0 +1,215 @@
+// The player's start-up and end, run for real: the test program copies itself beside a package,
+// starts the copy as the player (child mode), answers its dialogs and reads back what it did.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "SoundOutput.h"
+#include "child_process.h"
+#include "frmmenu.h"
+#include "launch.h"
+#include "mdlfilebin.h"
+#include "package_writer.h"
+#include "temp_folder.h"
+
+namespace {
+
+const char kResultVariable[] = "ORV_STARTUP_RESULT";
+std::vector<std::string> playedSounds;
+
+// Names each sound the player plays: "builtin:<slot> sync|async" or "file:<name> sync|async".
+int RecordSound(const char* sound, void*, uint32_t flags) {
+  std::string what;
+  if (flags & SND_MEMORY) {
+    what = "builtin:?";
+    const char* names[5] = {"start", "select", "click", "change", "exit"};
+    for (int i = 0; i < 5; ++i)
+      if (sound == BuiltInSounds[i]) what = std::string("builtin:") + names[i];
+    if (!(flags & SND_NODEFAULT)) what += " default";
+  } else {
+    what = std::string("file:") + ExtractFileName(sound ? sound : "");
+    if (flags & SND_NODEFAULT) what += " nodefault";
+  }
+  playedSounds.push_back(what + ((flags & SND_ASYNC) ? " async" : " sync"));
+  return TRUE;
+}
+
+// Child mode: start the player as its program entry does, then end it, and report.
+int RunAsPlayer(const char* resultFile) {
+  PlaySoundOutput = RecordSound;
+  Application->Title = "Orvandel";
+  Application->CreateForm(frmMenuCls);
+  std::ofstream out(resultFile);
+  out << "terminated=" << Application->Terminated() << "\n"
+      << "menu=" << frmMenuCls->CurrentMenuName << "\n"
+      << "cannotfind=" << ShowCannotFindMessage << "\n"
+      << "noviewer=" << ShowNoViewerMessage << "\n"
+      << "icon=" << !Application->Icon.Empty() << "\n"
+      << "visible=" << IsWindowVisible(static_cast<HWND>(frmMenuCls->Handle())) << "\n";
+  Application->Terminate();
+  Application->Run();
+  for (const std::string& sound : playedSounds) out << "sound=" << sound << "\n";
+  return 0;
+}
+
+struct PlayerRun {
+  ChildRun child;
+  std::string result;  // the child's report, one "name=value" per line
+  bool Has(const std::string& line) const { return ("\n" + result).find("\n" + line + "\n") != std::string::npos; }
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> sounds;
+    std::istringstream in(result);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("sound=", 0) == 0) sounds.push_back(line.substr(6));
+    return sounds;
+  }
+};
+
+class Startup : public ::testing::Test {
+protected:
+  // Writes the player (this program) with the package beside the files, runs it, reads its report.
+  PlayerRun Run(const std::string& arguments, bool withPackage = true) {
+    pkgw::Bytes self = pkgw::ReadFileBytes(OwnProgramPath());
+    // Without a package the file ends in a trailer of 0: offset -1, where no "FPAK" can be read.
+    pkgw::Bytes program = self;
+    if (withPackage) program = pkgw::AppendPackage(self, {{"MAIN.MNU", {1}}, {"sub.mnu", {2}}});
+    else program.insert(program.end(), 4, 0);
+    pkgw::WriteFileBytes(folder_.Path() + "Orvandel.exe", program);
+    const std::string result = folder_.Path() + "result.txt";
+    DeleteFileA(result.c_str());
+    PlayerRun run;
+    run.child = RunChildAnswering(folder_.Path() + "Orvandel.exe", arguments,
+                                  {std::string(kResultVariable) + "=" + result});
+    std::ifstream in(result);
+    run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(run.child.Ended) << "the player did not end";
+    return run;
+  }
+  void WriteFile(const std::string& name, const std::string& content) {
+    std::ofstream(folder_.Path() + name, std::ios::binary) << content;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(Startup, MenuNameComesFromTheFirstArgumentWithoutItsFolder) {
+  struct Case {
+    const char* arguments;
+    const char* menu;
+  } cases[] = {
+      {"", "main.mnu"},
+      {"C:\\menus\\Main.mnu", "Main.mnu"},
+      {"D:Main.mnu", "Main.mnu"},
+      {"\"C:\\my menus\\Sub Menu.mnu\" second", "Sub Menu.mnu"},
+      {"C:\\menus\\", ""},
+  };
+  for (const Case& c : cases) {
+    PlayerRun run = Run(c.arguments);
+    EXPECT_TRUE(run.child.Dialogs.empty()) << c.arguments;
+    EXPECT_TRUE(run.Has(std::string("menu=") + c.menu)) << c.arguments << "\n" << run.result;
+    EXPECT_TRUE(run.Has("visible=1")) << run.result;
+  }
+}
+
+TEST_F(Startup, PlaysTheBuiltInStartSoundAsyncAndTheExitSoundOnceAndSynchronously) {
+  PlayerRun run = Run("");
+  EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:start async", "builtin:exit sync"})) << run.result;
+  EXPECT_TRUE(run.Has("cannotfind=1")) << run.result;
+  EXPECT_TRUE(run.Has("noviewer=1")) << run.result;
+  EXPECT_TRUE(run.Has("icon=0")) << run.result;
+}
+
+TEST_F(Startup, SoundAndIconFilesBesideTheProgramReplaceTheBuiltInOnes) {
+  WriteFile("start.wav", "RIFF");
+  WriteFile("exit.wav", "RIFF");
+  // A real icon file: the one the program's own icon resource is made from.
+  std::ifstream source(ORV_TEST_ICON, std::ios::binary);
+  std::ofstream(folder_.Path() + "Orvandel.ico", std::ios::binary) << source.rdbuf();
+  PlayerRun run = Run("");
+  EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"file:start.wav async", "file:exit.wav sync"})) << run.result;
+  EXPECT_TRUE(run.Has("icon=1")) << run.result;
+}
+
+TEST_F(Startup, ErrTxtSwitchesTheLaunchMessages) {
+  WriteFile("err.txt", "False\r\ntrue\r\n0\r\nnot read\r\n");
+  PlayerRun run = Run("");
+  EXPECT_TRUE(run.child.Dialogs.empty());
+  EXPECT_TRUE(run.Has("cannotfind=0")) << run.result;
+  EXPECT_TRUE(run.Has("noviewer=1")) << run.result;
+  EXPECT_TRUE(run.Has("menu=main.mnu")) << run.result;
+}
+
+TEST_F(Startup, ErrTxtLineThatIsNoBooleanStopsTheStartWithTheConversionError) {
+  WriteFile("err.txt", "-1\nFALSE\n");
+  PlayerRun run = Run("");
+  ASSERT_EQ(run.child.Dialogs.size(), 1u);
+  EXPECT_EQ(run.child.Dialogs[0].Text, "'' is not a valid boolean value");
+  EXPECT_EQ(run.child.Dialogs[0].Caption, "Orvandel");
+  EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Error);
+  EXPECT_TRUE(run.Has("cannotfind=1")) << run.result;
+  EXPECT_TRUE(run.Has("noviewer=0")) << run.result;
+  EXPECT_TRUE(run.Has("menu=")) << "no menu is loaded\n" << run.result;
+  EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:exit sync"})) << "no start sound\n" << run.result;
+}
+
+TEST_F(Startup, ProgramWithoutAPackageShowsBothMessagesPlaysOneExitSoundAndEnds) {
+  PlayerRun run = Run("", false);
+  ASSERT_EQ(run.child.Dialogs.size(), 2u);
+  EXPECT_EQ(run.child.Dialogs[0].Text, "Could not retrieve packed files");
+  EXPECT_EQ(run.child.Dialogs[1].Text, "Error in loading internal menu.");
+  EXPECT_EQ(run.child.Dialogs[1].Icon, DialogIcon::Error);
+  EXPECT_EQ(run.child.Dialogs[1].Caption, "Orvandel");
+  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:exit sync"})) << run.result;
+}
+
+TEST(BuiltInSounds, AreFoundInAnyCaseAndPlayTheSelectSoundForUnknownKinds) {
+  LoadBuiltInSounds();
+  for (const void* sound : BuiltInSounds) EXPECT_NE(sound, nullptr);
+  int32_t size = 0;
+  const auto* wave = static_cast<const char*>(LoadResourceBlock("start_wav", "wave", size));
+  ASSERT_GT(size, 44);
+  EXPECT_EQ(std::string(wave, 4), "RIFF");
+  // 8-bit mono PCM at 12,000 samples per second, about 0.45 s.
+  EXPECT_EQ(*reinterpret_cast<const uint32_t*>(wave + 24), 12000u);
+  EXPECT_EQ(*reinterpret_cast<const uint16_t*>(wave + 22), 1u);
+  EXPECT_EQ(*reinterpret_cast<const uint16_t*>(wave + 34), 8u);
+  EXPECT_NEAR(size / 12000.0, 0.45, 0.05);
+
+  SoundOutputFunction saved = PlaySoundOutput;
+  playedSounds.clear();
+  PlaySoundOutput = RecordSound;
+  for (int kind : {0, 2, 6, -1}) PlayBuiltInSound(kind, 1);
+  PlayBuiltInSound(sndChange, 0);
+  PlaySoundOutput = saved;
+  EXPECT_EQ(playedSounds, (std::vector<std::string>{"builtin:select async", "builtin:select async",
+                                                    "builtin:select async", "builtin:select async",
+                                                    "builtin:change sync"}));
+}
+
+TEST(BuiltInSounds, MissingResourceRaisesTheSystemMessage) {
+  int32_t size = 0;
+  try {
+    LoadResourceBlock("nosuch_wav", "wave", size);
+    FAIL() << "no error raised";
+  } catch (const EOSError& error) {
+    EXPECT_EQ(error.ErrorCode, static_cast<uint32_t>(ERROR_RESOURCE_NAME_NOT_FOUND));
+    EXPECT_FALSE(error.Message().empty());
+    EXPECT_NE(error.Message().back(), '.');
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const char* result = std::getenv(kResultVariable)) return RunAsPlayer(result);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
