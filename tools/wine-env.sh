@@ -32,7 +32,7 @@ wine_env_start() {
     timeout 300 "$WINE" wineboot -i </dev/null >"$WINEPREFIX/boot.log" 2>&1 || true
     timeout 120 "$WINESERVER" -w || true
   fi
-  "$WINESERVER" -p
+  "$WINESERVER" -p 2>/dev/null || true  # already running for this prefix
   timeout 60 "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >/dev/null 2>&1 || true
 }
