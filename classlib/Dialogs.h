@@ -19,7 +19,7 @@ constexpr TMsgDlgButtons mbOKOnly = MsgDlgButton(mbOK);
 // has the id 9).
 using TModalResult = int32_t;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                       mrYes = 6, mrNo = 7, mrClose = 8, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14;
+                       mrYes = 6, mrNo = 7, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14;
 
 // The application's title, the caption of the custom type. The application object sets it;
 // until then the program file's name without folder and extension stands in.

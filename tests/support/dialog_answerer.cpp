@@ -217,6 +217,7 @@ void DialogAnswerer::Poll() {
   DWORD now = GetTickCount();
   std::vector<HWND> shown = ThreadDialogs();
   for (HWND dialog : shown) {
+    if (!IsWindowVisible(dialog)) continue;  // closed by a nested answer meanwhile
     bool known = false;
     for (Handled& handled : handled_) {
       if (handled.dialog != dialog) continue;
