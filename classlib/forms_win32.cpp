@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include "Dialogs.h"
 #include "Forms.h"
 #include "Menus.h"
 
@@ -182,7 +183,15 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 
 // --- TApplication -----------------------------------------------------------------------------
 
-TApplication::TApplication() : TComponent(nullptr) { Application = this; }
+namespace {
+// The custom message dialog's caption.
+std::string ApplicationTitle() { return Application ? Application->Title : std::string(); }
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) {
+  Application = this;
+  MessageDialogAppTitle = ApplicationTitle;
+}
 
 TApplication::~TApplication() { Application = nullptr; }
 
