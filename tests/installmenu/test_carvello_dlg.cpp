@@ -7,6 +7,7 @@
 #include <tlhelp32.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,12 @@ INT_PTR RunModal(CDialog& dialog, std::vector<Step> steps, DWORD waitMs = 5000) 
 }
 
 // Steps.
+// A key press for the focused control (for the dialog when another program has the focus).
 Step PostKey(UINT vk) {
-  return [vk](HWND) {
-    PostMessageW(GetFocus(), WM_KEYDOWN, vk, 1);
-    PostMessageW(GetFocus(), WM_KEYUP, vk, 0xC0000001);
+  return [vk](HWND d) {
+    HWND target = GetFocus() ? GetFocus() : d;
+    PostMessageW(target, WM_KEYDOWN, vk, 1);
+    PostMessageW(target, WM_KEYUP, vk, 0xC0000001);
     return true;
   };
 }
@@ -339,6 +342,73 @@ TEST_F(CarvelloDialog, InstallOpensTheSetupProgramOfTheCurrentDirectoryMaximised
            10000);
   EndProcessesNamed(L"Lensora Setup.exe", 5000);
   EXPECT_EQ(MarkerLines(dir), (std::vector<std::string>{"show=3", "show=3"}));
+}
+
+// Visible top-level windows of this thread.
+int VisibleThreadWindows() {
+  int count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM n) -> BOOL {
+        if (IsWindowVisible(w)) ++*reinterpret_cast<int*>(n);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// A step that is done once ms milliseconds have passed since it first ran.
+Step Wait(DWORD ms) {
+  auto start = std::make_shared<DWORD>(0);
+  return [start, ms](HWND) {
+    if (*start == 0) *start = GetTickCount();
+    return GetTickCount() - *start >= ms;
+  };
+}
+
+TEST_F(CarvelloDialog, InstallWithoutTheSetupProgramLeavesTheDialogAsItWas) {
+  WriteBackground(L"image/png", 400, 480);
+  WriteButtonPictures(dir_);
+  CCarvelloDlg dlg;
+  RunModal(dlg, {[](HWND d) {
+                   SendMessageW(GetDlgItem(d, 1000), BM_CLICK, 0, 0);
+                   return true;
+                 },
+                 Wait(1000), Check([](HWND d) {
+                   EXPECT_TRUE(IsWindowVisible(d));
+                   EXPECT_EQ(VisibleThreadWindows(), 1) << "a window besides the dialog";
+                   const RECT client = ClientRectOf(d);
+                   EXPECT_EQ(client.right, 400);
+                   EXPECT_EQ(client.bottom, 480);
+                 }),
+                 PostKey(VK_ESCAPE)});
+}
+
+TEST_F(CarvelloDialog, ManualOpensTheManualFolderOfTheCurrentDirectory) {
+  WriteBackground(L"image/png", 400, 480);
+  WriteButtonPictures(dir_);
+  ASSERT_TRUE(CreateDirectoryW((dir_ + L"manual").c_str(), nullptr));
+  DWORD folderWindowProcess = 0;
+  CCarvelloDlg dlg;
+  RunModal(dlg, {[](HWND d) {
+                   SendMessageW(GetDlgItem(d, 1001), BM_CLICK, 0, 0);
+                   return true;
+                 },
+                 // The shell shows the folder in a window of its own named after it.
+                 [&](HWND) {
+                   HWND w = FindWindowW(nullptr, L"manual");
+                   if (!w || !IsWindowVisible(w)) return false;
+                   GetWindowThreadProcessId(w, &folderWindowProcess);
+                   return folderWindowProcess != GetCurrentProcessId();
+                 },
+                 Check([](HWND d) { EXPECT_TRUE(IsWindowVisible(d)) << "the dialog stays"; }),
+                 PostKey(VK_ESCAPE)},
+           15000);
+  if (HANDLE p = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, folderWindowProcess)) {
+    TerminateProcess(p, 0);
+    WaitForSingleObject(p, 5000);
+    CloseHandle(p);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,208 @@
+// Carvello.exe run in a temporary folder with pictures of the tests' own, and watched from this
+// process: the centred window and its pixels on the screen, the hover picture under the
+// pointer, Install starting the folder's "Lensora Setup.exe", and Escape ending the program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "picture_files.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr COLORREF kLeft = RGB(200, 60, 40), kRight = RGB(40, 80, 200);
+
+bool WaitFor(const std::function<bool()>& done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > ms) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// Carvello.exe started in a folder; a process still running at the end is terminated.
+class CarvelloRun {
+ public:
+  explicit CarvelloRun(const std::wstring& folder) {
+    std::wstring commandLine = L"\"" + std::wstring(L"" CARVELLO_EXE) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessW(L"" CARVELLO_EXE, &commandLine[0], nullptr, nullptr, FALSE, 0,
+                              nullptr, folder.c_str(), &startup, &process_) != FALSE;
+  }
+  ~CarvelloRun() {
+    if (!started_) return;
+    if (!Ended(0)) TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  bool Started() const { return started_; }
+  bool Ended(DWORD waitMs) const {
+    return WaitForSingleObject(process_.hProcess, waitMs) == WAIT_OBJECT_0;
+  }
+
+  // The visible "Install Menu" dialog of this process, or null after waitMs.
+  HWND Dialog(DWORD waitMs) const {
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+          for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"#32770", L"Install Menu"));) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == process_.dwProcessId && IsWindowVisible(w)) found = w;
+          }
+          return found != nullptr;
+        },
+        waitMs);
+    return found;
+  }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
+COLORREF ScreenPixel(POINT p) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, p.x, p.y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+POINT OnScreen(HWND window, int x, int y) {
+  POINT p = {x, y};
+  ClientToScreen(window, &p);
+  return p;
+}
+
+void SendMouseClick(POINT p) {
+  SetCursorPos(p.x, p.y);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+void SendKey(WORD vk) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = vk;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+size_t MarkerLineCount(const std::wstring& folder, std::string* text) {
+  HANDLE h = CreateFileW((folder + L"setup-ran.txt").c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  char buffer[1024];
+  DWORD read = 0;
+  ReadFile(h, buffer, sizeof buffer, &read, nullptr);
+  CloseHandle(h);
+  text->assign(buffer, read);
+  size_t lines = 0;
+  for (size_t at = 0; (at = text->find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  return lines;
+}
+
+// A folder with the background (JPEG), the six button bitmaps and the stand-in set-up program.
+void PrepareFolder(const std::wstring& folder) {
+  WriteButtonPictures(folder);
+  ASSERT_TRUE(WriteTwoColourPicture(folder + L"images\\InstallBackground.jpg", L"image/jpeg",
+                                    420, 480, kLeft, kRight));
+  ASSERT_TRUE(CopyFileW(L"" LENSORA_SETUP_EXE, (folder + L"Lensora Setup.exe").c_str(), FALSE));
+}
+
+TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
+  TempFolder temp;
+  const std::wstring folder = Widen(temp.Path());
+  PrepareFolder(folder);
+  CarvelloRun run(folder);
+  ASSERT_TRUE(run.Started());
+  const HWND dialog = run.Dialog(20000);
+  ASSERT_NE(dialog, nullptr) << "no Install Menu window";
+
+  RECT client, window, area;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, 420);
+  EXPECT_EQ(client.bottom, 480);
+  GetWindowRect(dialog, &window);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  EXPECT_NEAR(window.left - area.left, area.right - window.right, 1) << "centred";
+  EXPECT_NEAR(window.top - area.top, area.bottom - window.bottom, 1) << "centred";
+
+  // The screen shows the background where no button lies, and each button's normal picture.
+  ASSERT_TRUE(WaitFor([&] { return ColourNear(ScreenPixel(OnScreen(dialog, 15, 15)), kLeft, 24); },
+                      5000))
+      << "background left: " << std::hex << ScreenPixel(OnScreen(dialog, 15, 15));
+  EXPECT_TRUE(ColourNear(ScreenPixel(OnScreen(dialog, 405, 465)), kRight, 24))
+      << "background right: " << std::hex << ScreenPixel(OnScreen(dialog, 405, 465));
+  POINT centres[3];
+  for (int i = 0; i < 3; ++i) {
+    const ButtonPictures& b = kButtonPictures[i];
+    HWND button = GetDlgItem(dialog, b.controlId);
+    ASSERT_NE(button, nullptr);
+    RECT r;
+    GetWindowRect(button, &r);
+    EXPECT_EQ(r.right - r.left, b.width) << "button " << b.controlId;
+    EXPECT_EQ(r.bottom - r.top, b.height) << "button " << b.controlId;
+    centres[i] = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    EXPECT_EQ(ScreenPixel(centres[i]), b.normal) << "button " << b.controlId;
+  }
+
+  // The pointer over Install shows its hover picture, and leaving it the normal one again.
+  const ButtonPictures& install = kButtonPictures[0];
+  SetCursorPos(centres[0].x, centres[0].y);
+  EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[0]) == install.hover; }, 5000))
+      << "hover: " << std::hex << ScreenPixel(centres[0]);
+  const POINT background = OnScreen(dialog, 15, 15);
+  SetCursorPos(background.x, background.y);
+  EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[0]) == install.normal; }, 5000))
+      << "after leaving: " << std::hex << ScreenPixel(centres[0]);
+
+  // Install starts the folder's set-up program, maximised; the menu stays.
+  SendMouseClick(centres[0]);
+  std::string marker;
+  EXPECT_TRUE(WaitFor([&] { return MarkerLineCount(folder, &marker) == 1; }, 15000))
+      << "the set-up program did not run";
+  EXPECT_EQ(marker, "show=3\r\n");
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  EXPECT_FALSE(run.Ended(0));
+
+  SetCursorPos(background.x, background.y);
+  SendKey(VK_ESCAPE);
+  EXPECT_TRUE(run.Ended(10000)) << "Escape did not end Carvello";
+
+  // The registry key that the application names is never created.
+  HKEY key = nullptr;
+  EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER,
+                          L"Software\\アプリケーション ウィザードで生成されたローカル アプリケーション", 0,
+                          KEY_READ, &key),
+            ERROR_SUCCESS);
+  if (key) RegCloseKey(key);
+}
+
+TEST(CarvelloEndToEnd, TwoStartsShowTwoDialogsAndEachEndsWithItsOwn) {
+  TempFolder temp;
+  const std::wstring folder = Widen(temp.Path());
+  PrepareFolder(folder);
+  CarvelloRun first(folder), second(folder);
+  ASSERT_TRUE(first.Started() && second.Started());
+  const HWND one = first.Dialog(20000), two = second.Dialog(20000);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_NE(one, two);
+
+  PostMessageW(one, WM_SYSCOMMAND, SC_CLOSE, 0);   // the close box
+  EXPECT_TRUE(first.Ended(10000));
+  EXPECT_FALSE(second.Ended(0)) << "closing one menu left the other";
+  PostMessageW(GetDlgItem(two, IDCANCEL), BM_CLICK, 0, 0);   // Exit
+  EXPECT_TRUE(second.Ended(10000));
+}
+
+}  // namespace
