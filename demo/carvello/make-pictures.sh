@@ -12,11 +12,17 @@ text() { # text LABEL COLOUR: ImageMagick options that write LABEL centred, when
   if [ -f "$font" ]; then echo "-font $font -pointsize 20 -fill $2 -gravity center -annotate +0+0 $1"; fi
 }
 
-# Background: 480 x 470, a dark blue gradient with a lighter band behind the buttons.
+# Background: 480 x 470, a dark blue gradient, a lighter panel behind Install and Manual and,
+# when the font is there, the product's name above them.
+title=()
+if [ -f "$font" ]; then
+  title=(-font "$font" -fill white -pointsize 34 -gravity north -annotate +0+40 Lensora
+         -fill '#a8cbe0' -pointsize 16 -annotate +0+88 'Device software')
+fi
 convert -size 480x470 gradient:'#1d3557'-'#0b1320' \
-  -fill '#274c77' -draw 'roundrectangle 130,110 350,400 18,18' \
+  -fill '#274c77' -draw 'roundrectangle 150,132 378,346 18,18' \
   -fill '#e76f51' -draw 'rectangle 0,0 479,6' \
-  -quality 92 "$img/InstallBackground.jpg"
+  "${title[@]}" -quality 92 "$img/InstallBackground.jpg"
 
 # Buttons: 160 x 44; the hover picture is lighter and has a bright border.
 button() { # button NAME LABEL NORMAL HOVER
