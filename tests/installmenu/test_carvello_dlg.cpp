@@ -344,16 +344,15 @@ TEST_F(CarvelloDialog, InstallOpensTheSetupProgramOfTheCurrentDirectoryMaximised
   EXPECT_EQ(MarkerLines(dir), (std::vector<std::string>{"show=3", "show=3"}));
 }
 
+BOOL CALLBACK CountVisible(HWND window, LPARAM count) {
+  if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
 // Visible top-level windows of this thread.
 int VisibleThreadWindows() {
   int count = 0;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM n) -> BOOL {
-        if (IsWindowVisible(w)) ++*reinterpret_cast<int*>(n);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&count));
+  EnumThreadWindows(GetCurrentThreadId(), &CountVisible, reinterpret_cast<LPARAM>(&count));
   return count;
 }
 
