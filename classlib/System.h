@@ -33,3 +33,5 @@ extern uint32_t RandSeed;
 void Randomize();
 // A pseudo-random number from 0 to range - 1 (0 for a range of 0 or less).
 int32_t Random(int32_t range);
+// A pseudo-random number uniformly distributed in [0, 1).
+double RandomFraction();

@@ -24,3 +24,8 @@ int32_t Random(int32_t range) {
   if (range <= 0) return 0;
   return static_cast<int32_t>((static_cast<uint64_t>(RandSeed) * static_cast<uint32_t>(range)) >> 32);
 }
+
+double RandomFraction() {
+  RandSeed = RandSeed * 134775813u + 1u;
+  return RandSeed / 4294967296.0;
+}

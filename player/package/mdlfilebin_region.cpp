@@ -1,0 +1,3 @@
+#include "mdlfilebin_region.h"
+
+std::array<std::string, MaxRegionStrings + 1> RegionStrings;
