@@ -12,7 +12,7 @@
 
 #include "Forms.h"
 #include "SoundOutput.h"
-#include "child_process.h"
+#include "player_child.h"
 #include "frmmenu.h"
 #include "launch.h"
 #include "mdlfilebin.h"
@@ -21,76 +21,25 @@
 
 namespace {
 
-const char kResultVariable[] = "ORV_STARTUP_RESULT";
 std::vector<std::string> playedSounds;
 
-// Names each sound the player plays: "builtin:<slot> sync|async" or "file:<name> sync|async".
-int RecordSound(const char* sound, void*, uint32_t flags) {
-  std::string what;
-  if (flags & SND_MEMORY) {
-    what = "builtin:?";
-    const char* names[5] = {"start", "select", "click", "change", "exit"};
-    for (int i = 0; i < 5; ++i)
-      if (sound == BuiltInSounds[i]) what = std::string("builtin:") + names[i];
-    if (!(flags & SND_NODEFAULT)) what += " default";
-  } else {
-    what = std::string("file:") + ExtractFileName(sound ? sound : "");
-    if (flags & SND_NODEFAULT) what += " nodefault";
-  }
+// Records which built-in sound plays and whether it waits.
+int RecordBuiltInSound(const char* sound, void*, uint32_t flags) {
+  const char* names[5] = {"start", "select", "click", "change", "exit"};
+  std::string what = "builtin:?";
+  for (int i = 0; i < 5; ++i)
+    if (sound == BuiltInSounds[i]) what = std::string("builtin:") + names[i];
   playedSounds.push_back(what + ((flags & SND_ASYNC) ? " async" : " sync"));
   return TRUE;
 }
 
-// Child mode: start the player as its program entry does, then end it, and report.
-int RunAsPlayer(const char* resultFile) {
-  PlaySoundOutput = RecordSound;
-  Application->Title = "Orvandel";
-  Application->CreateForm(frmMenuCls);
-  std::ofstream out(resultFile);
-  out << "terminated=" << Application->Terminated() << "\n"
-      << "menu=" << frmMenuCls->CurrentMenuName << "\n"
-      << "cannotfind=" << ShowCannotFindMessage << "\n"
-      << "noviewer=" << ShowNoViewerMessage << "\n"
-      << "icon=" << !Application->Icon.Empty() << "\n"
-      << "visible=" << IsWindowVisible(static_cast<HWND>(frmMenuCls->Handle())) << "\n";
-  Application->Terminate();
-  Application->Run();
-  for (const std::string& sound : playedSounds) out << "sound=" << sound << "\n";
-  return 0;
-}
-
-struct PlayerRun {
-  ChildRun child;
-  std::string result;  // the child's report, one "name=value" per line
-  bool Has(const std::string& line) const { return ("\n" + result).find("\n" + line + "\n") != std::string::npos; }
-  std::vector<std::string> Sounds() const {
-    std::vector<std::string> sounds;
-    std::istringstream in(result);
-    for (std::string line; std::getline(in, line);)
-      if (line.rfind("sound=", 0) == 0) sounds.push_back(line.substr(6));
-    return sounds;
-  }
-};
-
 class Startup : public ::testing::Test {
 protected:
-  // Writes the player (this program) with the package beside the files, runs it, reads its report.
+  // Runs the player (this program) with a package of two entries, or none.
   PlayerRun Run(const std::string& arguments, bool withPackage = true) {
-    pkgw::Bytes self = pkgw::ReadFileBytes(OwnProgramPath());
-    // Without a package the file ends in a trailer of 0: offset -1, where no "FPAK" can be read.
-    pkgw::Bytes program = self;
-    if (withPackage) program = pkgw::AppendPackage(self, {{"MAIN.MNU", {1}}, {"sub.mnu", {2}}});
-    else program.insert(program.end(), 4, 0);
-    pkgw::WriteFileBytes(folder_.Path() + "Orvandel.exe", program);
-    const std::string result = folder_.Path() + "result.txt";
-    DeleteFileA(result.c_str());
-    PlayerRun run;
-    run.child = RunChildAnswering(folder_.Path() + "Orvandel.exe", arguments,
-                                  {std::string(kResultVariable) + "=" + result});
-    std::ifstream in(result);
-    run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(run.child.Ended) << "the player did not end";
-    return run;
+    std::vector<pkgw::PackageEntry> package;
+    if (withPackage) package = {{"MAIN.MNU", {1}}, {"sub.mnu", {2}}};
+    return RunPlayer(folder_, package, arguments);
   }
   void WriteFile(const std::string& name, const std::string& content) {
     std::ofstream(folder_.Path() + name, std::ios::binary) << content;
@@ -185,7 +134,7 @@ TEST(BuiltInSounds, AreFoundInAnyCaseAndPlayTheSelectSoundForUnknownKinds) {
 
   SoundOutputFunction saved = PlaySoundOutput;
   playedSounds.clear();
-  PlaySoundOutput = RecordSound;
+  PlaySoundOutput = RecordBuiltInSound;
   for (int kind : {0, 2, 6, -1}) PlayBuiltInSound(kind, 1);
   PlayBuiltInSound(sndChange, 0);
   PlaySoundOutput = saved;
@@ -207,9 +156,3 @@ TEST(BuiltInSounds, MissingResourceRaisesTheSystemMessage) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (const char* result = std::getenv(kResultVariable)) return RunAsPlayer(result);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

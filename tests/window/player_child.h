@@ -1,0 +1,35 @@
+// Runs the player for real in a child process: the test program copies itself, with a package
+// appended, into a folder and starts the copy, which then runs as the player (child mode), does
+// what a scenario asks and reports what it saw, one "name=value" line each.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "package_writer.h"
+#include "temp_folder.h"
+
+// A scenario runs in the child after the player has started and before it ends.
+using PlayerScenario = void (*)(std::ostream& report);
+bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
+#define PLAYER_SCENARIO(name)                                                          \
+  static void name##Scenario(std::ostream& report);                                    \
+  static const bool name##Registered = RegisterPlayerScenario(#name, name##Scenario);  \
+  static void name##Scenario(std::ostream& report)
+
+struct PlayerRun {
+  ChildRun child;
+  std::string result;  // the child's report
+  // True when the report holds exactly this line.
+  bool Has(const std::string& line) const;
+  // The value of the first "name=" line, or "" when there is none.
+  std::string Value(const std::string& name) const;
+  std::vector<std::string> Sounds() const;
+};
+
+// Writes this program with `package` appended as folder\Orvandel.exe (or just the program and
+// four zero bytes when package is empty), runs it with the arguments and the scenario (may be
+// empty), answers its dialogs and reads its report.
+PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
+                    const std::string& arguments, const std::string& scenario = "");
