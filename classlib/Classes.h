@@ -25,6 +25,8 @@ public:
 
 // A program file opened read-only, with every kind of sharing allowed to others.
 // An open failure raises EFOpenError naming the file and the system's reason.
+// Reads go through a 64 KB buffer (filestream.cpp), so the many small values of a menu cost no
+// system call each; the size is the file's size when it was opened.
 class TFileStream : public TStream {
 public:
   explicit TFileStream(const std::string& fileName);
@@ -33,11 +35,20 @@ public:
   TFileStream& operator=(const TFileStream&) = delete;
   int32_t Read(void* buffer, int32_t count) override;
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+  int64_t Size() override { return size_; }
   const std::string& FileName() const { return fileName_; }
 
 private:
+  // Reads up to count bytes of the file at offset (the platform's part); returns how many.
+  int32_t ReadFileAt(int64_t offset, void* buffer, int32_t count);
   std::string fileName_;
   void* handle_;
+  int64_t size_ = 0;
+  int64_t position_ = 0;
+  int64_t filePointer_ = 0;  // where the system's file position stands
+  std::vector<uint8_t> buffer_;
+  int64_t bufferStart_ = 0;  // file offset of buffer_[0]
+  int32_t bufferLength_ = 0;
 };
 
 // A growable stream held in memory.

@@ -13,27 +13,23 @@ TFileStream::TFileStream(const std::string& fileName) : fileName_(fileName), han
     throw EFOpenError("Cannot open file \"" + fileName + "\". " + SystemErrorMessage(code));
   }
   handle_ = h;
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(h, &size)) size_ = size.QuadPart;
 }
 
 TFileStream::~TFileStream() {
   if (handle_) CloseHandle(static_cast<HANDLE>(handle_));
 }
 
-int32_t TFileStream::Read(void* buffer, int32_t count) {
-  if (count <= 0) return 0;
+int32_t TFileStream::ReadFileAt(int64_t offset, void* buffer, int32_t count) {
+  if (offset != filePointer_) {
+    LARGE_INTEGER distance, result;
+    distance.QuadPart = offset;
+    if (!SetFilePointerEx(static_cast<HANDLE>(handle_), distance, &result, FILE_BEGIN)) return 0;
+    filePointer_ = offset;
+  }
   DWORD got = 0;
   if (!ReadFile(static_cast<HANDLE>(handle_), buffer, static_cast<DWORD>(count), &got, nullptr)) return 0;
+  filePointer_ += got;
   return static_cast<int32_t>(got);
-}
-
-int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
-  const DWORD method = origin == soBeginning ? FILE_BEGIN : origin == soCurrent ? FILE_CURRENT : FILE_END;
-  LARGE_INTEGER distance, result;
-  distance.QuadPart = offset;
-  // A position before the start of the file is refused by the system; the position then stays.
-  if (!SetFilePointerEx(static_cast<HANDLE>(handle_), distance, &result, method)) {
-    distance.QuadPart = 0;
-    SetFilePointerEx(static_cast<HANDLE>(handle_), distance, &result, FILE_CURRENT);
-  }
-  return result.QuadPart;
 }
