@@ -54,3 +54,28 @@ const void* LoadResourceBlock(const std::string& name, const std::string& type, 
 void LoadBuiltInSounds();
 // Mode 1 plays asynchronously, 0 waits until the sound has ended.
 void PlayBuiltInSound(int32_t kind, int32_t mode);
+
+// --- Picture records ---------------------------------------------------------------------------
+#include "Graphics.h"
+#include "UBmpArray.h"
+
+// Place of the picture record read last: button and state as stored (0 to 255), and the frame
+// (-1 for a record that names a picture file).
+extern int32_t ImageButton;
+extern int32_t ImageState;
+extern int32_t ImageFrame;
+// The pixel record every picture record passes through; its bitmap is made at the first record.
+extern TBmpArray WorkImage;
+
+// Reads one picture record (tag 5) at the stream's position into bitmap, and its place into
+// ImageButton, ImageState and ImageFrame. A wrong tag sets ErrorFlag, consumes two bytes and
+// changes nothing else; so does a record whose place is cut short by the end of the stream.
+// A pixel block that cannot be read raises (UBmpArray.h), and bitmap keeps its picture.
+// A picture-file record (frame -1: three int32 values, the second the length n of the name,
+// then n bytes of the name) loads the file of that name in ProgramFolder into bitmap when it
+// exists, and leaves bitmap as it was otherwise.
+void ReadTaggedImage(TBitmap& bitmap);
+
+// Loads the Windows bitmap file at path into bitmap when a file (not a folder) of that name
+// exists; leaves bitmap alone otherwise.
+void LoadPictureFile(const std::string& path, TBitmap& bitmap);

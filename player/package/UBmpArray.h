@@ -1,0 +1,81 @@
+// Pixel records of menu pictures: the raw and the zlib-compressed pixel block of a picture
+// record, and the 32-bit bitmap made from the pixels.
+#pragma once
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Classes.h"
+#include "Graphics.h"
+#include "SysUtils.h"
+
+// Damaged zlib data in a compressed pixel block.
+class EDecompressionError : public EStreamError { using EStreamError::EStreamError; };
+
+// Pixels indexed [column][row] like a two-dimensional array, stored row by row from the top so
+// that whole rows copy at memory speed.
+class TPixelGrid {
+public:
+  class Column {
+  public:
+    uint32_t& operator[](int32_t row) const {
+      assert(row >= 0 && row < rows_);
+      return first_[static_cast<size_t>(row) * static_cast<size_t>(stride_)];
+    }
+
+  private:
+    friend class TPixelGrid;
+    Column(uint32_t* first, int32_t stride, int32_t rows) : first_(first), stride_(stride), rows_(rows) {}
+    uint32_t* first_;
+    int32_t stride_;
+    [[maybe_unused]] int32_t rows_;  // for the bounds assertion
+  };
+
+  Column operator[](int32_t column) {
+    assert(column >= 0 && column < columns_);
+    return Column(cells_.data() + column, columns_, rows_);
+  }
+  // Columns x rows cells, every one 0; sizes of 0 or below leave it without cells.
+  void SetLength(int32_t columns, int32_t rows);
+  int32_t Columns() const { return columns_; }
+  int32_t Rows() const { return rows_; }
+  uint32_t* Row(int32_t row) { return cells_.data() + static_cast<size_t>(row) * static_cast<size_t>(columns_); }
+  uint32_t* Data() { return cells_.data(); }
+
+private:
+  std::vector<uint32_t> cells_;
+  int32_t columns_ = 0;
+  int32_t rows_ = 0;
+};
+
+struct TBmpArray {
+  TPixelGrid Pixels;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::unique_ptr<TBitmap> Bitmap;  // made from Pixels by BmpArrayToBitmap
+};
+
+// A pixel block as read, W x H words; kept between reads and resized to each picture.
+extern std::vector<uint32_t> PixelBuffer;
+// Made at the first conversion and kept: every picture is drawn into ScratchBitmap after
+// BlankBitmap, which stays empty, has been assigned to it.
+extern std::unique_ptr<TBitmap> ScratchBitmap;
+extern std::unique_ptr<TBitmap> BlankBitmap;
+
+// Creates the image's bitmap: 32 bits per pixel, sized to the image when Width is above 0.
+void BmpArrayInit(TBmpArray& image);
+// Reads a raw pixel block (W, H, then W x H pixel words) into the image's Width, Height and
+// Pixels. Raises EInvalidGraphic for a size of 0 or below and EReadError when the stream holds
+// fewer than the block's bytes; nothing is allocated for such a block.
+void ReadRawPixels(TStream& stream, TBmpArray& image);
+// Reads a compressed pixel block (W, H, C, then C bytes: the size word U and a zlib stream).
+// Raises EInvalidGraphic for a size of 0 or below, C below 4 or U below 4 x W x H, EReadError
+// when the block is cut short or its zlib stream yields fewer than U bytes, and
+// EDecompressionError for damaged zlib data.
+void ReadPackedPixels(TStream& stream, TBmpArray& image);
+// Inflates source (the size word U, then a zlib stream) into target, which receives the first
+// keep of the U inflated bytes; the rest is inflated and dropped. Raises as ReadPackedPixels.
+void InflatePixels(TMemoryStream& source, TMemoryStream& target, uint32_t keep);
+// Replaces the image's Bitmap with a bitmap of its Pixels.
+void BmpArrayToBitmap(TBmpArray& image);
