@@ -1,0 +1,107 @@
+// The 32-bit bitmap: sizes and Empty, scan lines from the top, and copies that never share
+// a change with their source.
+#include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "Graphics.h"
+#include "SysUtils.h"
+
+namespace {
+
+void Fill(TBitmap& bitmap, uint32_t base) {
+  for (int32_t y = 0; y < bitmap.Height(); ++y)
+    for (int32_t x = 0; x < bitmap.Width(); ++x) bitmap.ScanLine(y)[x] = base + static_cast<uint32_t>(y * 100 + x);
+}
+
+TEST(Bitmap, EmptyUntilItHasWidthAndHeight) {
+  TBitmap bitmap;
+  EXPECT_TRUE(bitmap.Empty());
+  EXPECT_EQ(bitmap.PixelFormat(), pfDevice);
+  bitmap.SetWidth(4);
+  EXPECT_TRUE(bitmap.Empty());
+  EXPECT_EQ(bitmap.Handle(), nullptr);
+  bitmap.SetHeight(3);
+  EXPECT_FALSE(bitmap.Empty());
+  EXPECT_EQ(bitmap.Width(), 4);
+  EXPECT_EQ(bitmap.Height(), 3);
+  EXPECT_EQ(bitmap.ScanLine(2)[3], 0u) << "a new image is black";
+  bitmap.SetSize(0, 3);
+  EXPECT_TRUE(bitmap.Empty());
+  EXPECT_THROW(bitmap.SetSize(-1, 2), EInvalidGraphic);
+}
+
+TEST(Bitmap, ScanLinesRunFromTheTopRowDown) {
+  TBitmap bitmap;
+  bitmap.SetSize(3, 2);
+  Fill(bitmap, 0);
+  const TBitmap& view = bitmap;
+  EXPECT_EQ(view.ScanLine(1) - view.ScanLine(0), 3) << "rows follow one another, top row first";
+  EXPECT_EQ(view.ScanLine(1)[2], 102u);
+  EXPECT_THROW(bitmap.ScanLine(2), EInvalidGraphic);
+  EXPECT_THROW(bitmap.ScanLine(-1), EInvalidGraphic);
+  TBitmap empty;
+  EXPECT_THROW(empty.ScanLine(0), EInvalidGraphic);
+}
+
+#ifdef _WIN32
+TEST(Bitmap, TheHandleIsADibSectionHoldingThePixels) {
+  TBitmap bitmap;
+  bitmap.SetSize(3, 2);
+  Fill(bitmap, 50);
+  HBITMAP handle = static_cast<HBITMAP>(bitmap.Handle());
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(bitmap.Handle(), handle) << "made once";
+  DIBSECTION section;
+  ASSERT_EQ(GetObjectA(handle, sizeof section, &section), static_cast<int>(sizeof section));
+  EXPECT_EQ(section.dsBm.bmWidth, 3);
+  EXPECT_EQ(section.dsBm.bmHeight, 2);
+  EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
+  EXPECT_EQ(static_cast<const uint32_t*>(section.dsBm.bmBits)[4], 151u) << "rows from the top down";
+  EXPECT_EQ(bitmap.ScanLine(1)[1], 151u) << "the pixels moved into the section";
+  bitmap.ScanLine(0)[0] = 9;
+  EXPECT_EQ(static_cast<const uint32_t*>(section.dsBm.bmBits)[0], 9u);
+}
+#endif
+
+TEST(Bitmap, SameSizeKeepsThePixelsANewSizeClearsThem) {
+  TBitmap bitmap;
+  bitmap.SetSize(2, 2);
+  Fill(bitmap, 7);
+  bitmap.SetSize(2, 2);
+  EXPECT_EQ(bitmap.ScanLine(1)[1], 108u);
+  bitmap.SetSize(2, 3);
+  EXPECT_EQ(bitmap.ScanLine(1)[1], 0u);
+}
+
+TEST(Bitmap, AssignCopiesAndNeitherSideSeesTheOthersChanges) {
+  TBitmap source;
+  source.SetSize(3, 2);
+  source.SetPixelFormat(pf32bit);
+  Fill(source, 1000);
+  TBitmap copy;
+  copy.Assign(source);
+  EXPECT_EQ(copy.Width(), 3);
+  EXPECT_EQ(copy.Height(), 2);
+  EXPECT_EQ(copy.PixelFormat(), pf32bit);
+  EXPECT_EQ(static_cast<const TBitmap&>(copy).ScanLine(1)[2], 1102u);
+
+  copy.ScanLine(0)[0] = 1;
+  EXPECT_EQ(static_cast<const TBitmap&>(source).ScanLine(0)[0], 1000u);
+  source.ScanLine(1)[1] = 2;
+  EXPECT_EQ(static_cast<const TBitmap&>(copy).ScanLine(1)[1], 1101u);
+
+  TBitmap third;
+  third.Assign(copy);
+  copy.SetSize(1, 1);
+  EXPECT_EQ(third.Width(), 3);
+  EXPECT_EQ(static_cast<const TBitmap&>(third).ScanLine(0)[0], 1u);
+
+  TBitmap blank;
+  third.Assign(blank);
+  EXPECT_TRUE(third.Empty());
+  EXPECT_EQ(third.Width(), 0);
+}
+
+}  // namespace
