@@ -208,8 +208,10 @@ TEST_F(CarvelloDialog, ShowsTheBackgroundSizedCentredWindowWithButtonsAtTheirPla
               SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
               EXPECT_NEAR(window.left - area.left, area.right - window.right, 1) << "centred";
               EXPECT_NEAR(window.top - area.top, area.bottom - window.bottom, 1) << "centred";
-              EXPECT_NE(SendMessageW(d, WM_GETICON, ICON_BIG, 0), 0);
-              EXPECT_NE(SendMessageW(d, WM_GETICON, ICON_SMALL, 0), 0);
+              const LRESULT icon = SendMessageW(d, WM_GETICON, ICON_BIG, 0);
+              EXPECT_NE(icon, 0);
+              EXPECT_EQ(SendMessageW(d, WM_GETICON, ICON_SMALL, 0), icon);
+              EXPECT_EQ(SendMessageW(d, WM_QUERYDRAGICON, 0, 0), icon) << "the drag icon";
               for (int i = 0; i < 3; ++i) {
                 const ButtonPictures& b = kButtonPictures[i];
                 const TemplatePos& t = kTemplatePos[i];
