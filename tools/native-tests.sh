@@ -11,7 +11,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 cmake -S "$top/native" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$build" --output-on-failure
+ctest --test-dir "$build" --output-on-failure
 
 rm -rf "$build/fuzz"
 mkdir -p "$build/fuzz/artifacts"

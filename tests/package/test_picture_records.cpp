@@ -172,6 +172,7 @@ TEST_F(PictureRecords, MalformedBlocksFailWithoutHarm) {
       {"damaged zlib data", 7, [](MenuPicture& p) { p.zlibStream = Bytes{0x78, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF}; }, Decompression},
       {"not a zlib stream", 7, [](MenuPicture& p) { p.zlibStream = Bytes(30, 0xAB); }, Decompression},
       {"C beyond the stream", 7, [](MenuPicture& p) { p.storedLength = 5000; }, Read},
+      {"C of nearly 2 GB", 7, [](MenuPicture& p) { p.storedLength = 0x7FFFFFF0; }, Read},
       {"W H beyond what C can inflate to", 7, [](MenuPicture& p) { p.storedWidth = p.storedHeight = 20000; }, Read},
       {"W H of more than 2 GB", 7, [](MenuPicture& p) { p.storedWidth = p.storedHeight = 0x10000; }, Invalid},
       {"raw pixels beyond the stream", 6, [](MenuPicture& p) { p.storedHeight = 3; }, Read},
