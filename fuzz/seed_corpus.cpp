@@ -94,6 +94,7 @@ std::vector<std::pair<std::string, MenuPicture>> MalformedBlocks() {
     packed.resize(n);
     p.zlibStream = packed;  // inflates to 12 of the 24 bytes
   });
+  add("length-beyond-stream", [](MenuPicture& p) { p.storedLength = 5000; });
   add("wrong-tag", [](MenuPicture& p) { p.tag = 4; });
   return cases;
 }
@@ -118,6 +119,9 @@ void MenuSeeds(const fs::path& folder) {
   Menu rawV6 = SmallMenu(6);
   rawV6.pictures = {Picture(0, 0, 0, PatternPixels(5, 4)), Picture(3, 2, 101, SolidPixels(1, 1, 0x0000FF00))};
   Save(folder, "raw-v6", MenuBytes(rawV6));
+  Menu rawWidth0 = rawV6;
+  rawWidth0.pictures[1].storedWidth = 0;
+  Save(folder, "raw-width-0", MenuBytes(rawWidth0));
   Menu rawTooBig = rawV6;
   rawTooBig.pictures[1].storedWidth = 1000;
   Save(folder, "raw-beyond-stream", MenuBytes(rawTooBig));
