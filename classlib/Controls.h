@@ -1,9 +1,13 @@
-// Components and controls: ownership, names, bounds, and the guard around every event dispatch.
+// Components and controls: ownership, names, bounds, stacking, mouse and key events, and the
+// guard around every event dispatch.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "Fonts.h"
+#include "SysUtils.h"
 
 class TObject {
 public:
@@ -14,6 +18,11 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // Runs an event handler; an error it lets through goes to the application's standard error report.
 void DispatchGuarded(const std::function<void()>& handler);
+
+// Raised for a component name that another component of the same owner already has.
+class EComponentError : public Exception {
+  using Exception::Exception;
+};
 
 // A component frees the components it owns, newest first, when it is freed.
 class TComponent : public TObject {
@@ -26,6 +35,8 @@ public:
   TComponent* Owner() const { return owner_; }
   const std::vector<TComponent*>& Components() const { return components_; }
   const std::string& Name() const { return name_; }
+  // Names are unique among one owner's components (letters A-Z compare without case); a
+  // taken name raises EComponentError. The empty name is never taken.
   void SetName(const std::string& name);
   int32_t Tag = 0;
 
@@ -41,38 +52,127 @@ private:
   std::string name_;
 };
 
-class TWinControl;
+enum TCursor : int16_t { crDefault = 0, crHandPoint = -21, crSizeAll = -22 };
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+using TShiftState = uint32_t;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32;
 
-// A visible element with bounds inside its parent.
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
+using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+// X and Y are the pointer's screen position.
+using TMouseWheelEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y, bool& Handled)>;
+
+class TWinControl;
+class TPopupMenu;
+
+// A visible element with bounds inside its parent. A parent keeps its controls in stacking
+// order: later ones above earlier ones.
 class TControl : public TComponent {
 public:
   explicit TControl(TComponent* owner) : TComponent(owner) {}
+  ~TControl() override;
 
   TWinControl* Parent() const { return parent_; }
-  virtual void SetParent(TWinControl* parent) { parent_ = parent; }
+  // Puts the control on top of the new parent's controls. A control whose font was never
+  // changed takes the parent's font.
+  virtual void SetParent(TWinControl* parent);
   int32_t Left() const { return left_; }
   int32_t Top() const { return top_; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
   virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+  void SetLeft(int32_t value) { SetBounds(value, top_, width_, height_); }
+  void SetTop(int32_t value) { SetBounds(left_, value, width_, height_); }
+  void SetWidth(int32_t value) { SetBounds(left_, top_, value, height_); }
+  void SetHeight(int32_t value) { SetBounds(left_, top_, width_, value); }
   bool Visible() const { return visible_; }
-  virtual void SetVisible(bool visible) { visible_ = visible; }
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  std::string Caption() const { return caption_; }
+  virtual void SetCaption(const std::string& caption);
+
+  TFont Font;
+  // Applies changed Font fields: redraws, and resizes a control that sizes itself to its text.
+  void FontChanged();
+  TCursor Cursor = crDefault;
+  TPopupMenu* PopupMenu = nullptr;
+
+  TNotifyEvent OnClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+
+  void BringToFront();
+  void SendToBack();
+  // Redraws the control's rectangle of its parent (nothing while hidden).
+  virtual void Invalidate();
+
+protected:
+  // Hooks for the kinds of control: the caption or the font changed.
+  virtual void CaptionChanged() { Invalidate(); }
+  virtual void FontApplied() { Invalidate(); }
 
 private:
+  friend class TWinControl;
+  void InvalidateArea();
+  void LeaveParent();
   TWinControl* parent_ = nullptr;
   int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
+  bool parentFont_ = true;
+  std::string caption_;
 };
 
-// A control with a window of its own.
+// A control with a window of its own, and the parent of other controls.
 class TWinControl : public TControl {
 public:
   explicit TWinControl(TComponent* owner) : TControl(owner) {}
+  ~TWinControl() override;
   void* Handle() const { return handle_; }
   bool HandleAllocated() const { return handle_ != nullptr; }
   // Binds the control to its window as the window is being created.
   void AttachHandle(void* handle) { handle_ = handle; }
+  // Both move and show the window too, once it exists (a child window without activating).
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void SetVisible(bool visible) override;
+
+  // The child controls, bottom first.
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  bool TabStop = false;  // read when the window is made
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+  TNotifyEvent OnEnter;
+  void SetFocus();
+  bool Focused() const;
+
+  // Makes the windows of windowed children that were given this parent before its window existed.
+  virtual void CreateChildWindows();
 
 protected:
+  // Called when the window of this control's parent exists (windowed controls make theirs).
+  virtual void ParentWindowReady() {}
+  // Called when a child leaves this control's list (it is being freed or reparented).
+  virtual void ControlRemoved(TControl* control) {}
   void* handle_ = nullptr;
+
+private:
+  friend class TControl;
+  std::vector<TControl*> controls_;
+};
+
+// A windowless control: its parent form paints it into the form's back buffer.
+class TGraphicControl : public TControl {
+public:
+  explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+protected:
+  friend class TForm;
+  // Draws the control on dc, whose origin is the control's top-left corner and whose clip is
+  // the control's rectangle.
+  virtual void Paint(void* dc) = 0;
 };

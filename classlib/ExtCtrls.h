@@ -1,8 +1,9 @@
-// TTimer, and TImage as far as a hidden picture holder needs it.
+// TTimer, and TImage: a windowless control that shows a picture.
 #pragma once
 #include <cstdint>
 
 #include "Controls.h"
+#include "Graphics.h"
 #include "Icons.h"
 
 // A window timer on its own message-only window. Interval 0 stops it; setting the interval it
@@ -30,12 +31,33 @@ private:
   TNotifyEvent onTimer_;
 };
 
-// Holds a picture inside its parent's bounds.
-class TImage : public TControl {
+// Shows its own copy of a bitmap (or, without one, an icon) at its top-left corner. With
+// AutoSize it takes the size of the bitmap it is given.
+class TImage : public TGraphicControl {
 public:
-  explicit TImage(TComponent* owner) : TControl(owner) {}
+  explicit TImage(TComponent* owner) : TGraphicControl(owner), Picture(*this) {}
   bool AutoSize = false;
-  struct TPicture {
+  void SetAutoSize(bool autoSize);
+
+  class TPicture {
+  public:
+    explicit TPicture(TImage& image) : image_(image) {}
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+    // Takes a copy of the bitmap; later changes of either side do not show in the other.
+    void Assign(const TBitmap& bitmap);
+    void Clear();
+    const TBitmap& Bitmap() const { return bitmap_; }
     TIcon Icon;
+
+  private:
+    TImage& image_;
+    TBitmap bitmap_;
   } Picture;
+
+protected:
+  void Paint(void* dc) override;
+
+private:
+  void PictureChanged();
 };

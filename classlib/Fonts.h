@@ -22,6 +22,10 @@ public:
   TColor Color = clWindowText;
   TFontStyles Style = 0;
 
+  // The size in points at 96 dots per inch, the other face of Height.
+  int32_t Size() const;
+  void SetSize(int32_t points);
+
   // The GDI font for the current properties, made on first use and remade after a change.
   void* Handle();
 

@@ -18,6 +18,8 @@ enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poS
 
 // A top-level window. A derived form sets its properties and makes its components in its
 // constructor, then calls CreateWindowAndRunOnCreate(): the window exists while OnCreate runs.
+// It paints its windowless controls bottom first into one back buffer, and routes the mouse
+// to the topmost visible one under the pointer, which keeps the mouse while a button is held.
 class TForm : public TWinControl {
 public:
   explicit TForm(TComponent* owner);
@@ -27,22 +29,20 @@ public:
   TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
   TPosition Position = poDesigned;
   TColor Color = clBtnFace;
-  TFont Font;
   bool Scaled = true;
   bool OldCreateOrder = false;
-  TPopupMenu* PopupMenu = nullptr;
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
+  TMouseWheelEvent OnMouseWheelDown;
+  TMouseWheelEvent OnMouseWheelUp;
 
   void SetClientSize(int32_t width, int32_t height);
   int32_t ClientWidth() const { return clientWidth_; }
   int32_t ClientHeight() const { return clientHeight_; }
-  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
-  void SetVisible(bool visible) override;
-  std::string Caption() const;
-  void SetCaption(const std::string& caption);
-  void Show() { SetVisible(true); }
+  void Invalidate() override;
   void Close();
+  // The topmost visible windowless control at a client position; nullptr for none.
+  TControl* ControlAtPos(int32_t x, int32_t y) const;
 
   void BeforeDestruction() override;
   // The window procedure of the form's window; derived forms extend it.
@@ -51,11 +51,22 @@ public:
 protected:
   // Creates the window (class name windowClass) and runs OnCreate inside the construction.
   void CreateWindowAndRunOnCreate(const std::string& windowClass);
+  void CaptionChanged() override;
+  void ControlRemoved(TControl* control) override;
 
 private:
-  void Paint();
+  struct BackBuffer;
+  // Paints the client area's rectangle [left, top, right, bottom) onto dc.
+  void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void PaintWindow();
+  void RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam);
+  bool SetControlCursor();
+  void ShowContextMenu(uintptr_t wParam, intptr_t lParam);
+  void CommandFromChild(uintptr_t wParam, intptr_t lParam);
+  std::unique_ptr<BackBuffer> buffer_;
+  TControl* mouseControl_ = nullptr;  // the control the held mouse button went down on
+  bool mouseHeld_ = false;
   int32_t clientWidth_ = 0, clientHeight_ = 0;
-  std::string caption_;
   bool destroying_ = false;
 };
 

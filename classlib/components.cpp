@@ -2,6 +2,20 @@
 
 #include "Controls.h"
 
+namespace {
+// Names compare without case for the letters A to Z only.
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+}  // namespace
+
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->components_.push_back(this);
 }
@@ -11,7 +25,14 @@ TComponent::~TComponent() {
   if (owner_) owner_->RemoveComponent(this);
 }
 
-void TComponent::SetName(const std::string& name) { name_ = name; }
+void TComponent::SetName(const std::string& name) {
+  if (!name.empty() && owner_) {
+    for (const TComponent* other : owner_->components_)
+      if (other != this && SameName(other->name_, name))
+        throw EComponentError("A component named " + name + " already exists");
+  }
+  name_ = name;
+}
 
 void TComponent::Free(TComponent* component) {
   if (!component) return;
@@ -21,11 +42,4 @@ void TComponent::Free(TComponent* component) {
 
 void TComponent::RemoveComponent(TComponent* component) {
   components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
-}
-
-void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
 }

@@ -23,6 +23,10 @@ TFont& TFont::operator=(const TFont& other) {
 
 TFont::~TFont() { ReleaseHandle(); }
 
+int32_t TFont::Size() const { return -MulDiv(Height, 72, 96); }
+
+void TFont::SetSize(int32_t points) { Height = -MulDiv(points, 96, 72); }
+
 void TFont::ReleaseHandle() {
   if (handle_) DeleteObject(static_cast<HFONT>(handle_));
   handle_ = nullptr;

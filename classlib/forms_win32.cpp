@@ -2,9 +2,13 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "Dialogs.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "StdCtrls.h"
+#include "shift_state.h"
 
 TApplication* Application = nullptr;
 
@@ -12,15 +16,31 @@ namespace {
 
 TApplication theApplication;
 
+// Marks a form's window, so that the message loop gives its keys to the dialog manager.
+const char kFormProperty[] = "ClasslibForm";
+
 LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    SetPropA(hwnd, kFormProperty, create->lpCreateParams);
     static_cast<TForm*>(create->lpCreateParams)->AttachHandle(hwnd);
   }
+  if (message == WM_NCDESTROY) RemovePropA(hwnd, kFormProperty);
   auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (!form) return DefWindowProcA(hwnd, message, wParam, lParam);
   return form->WndProc(message, wParam, lParam);
+}
+
+bool Contains(const TControl& control, int32_t x, int32_t y) {
+  return x >= control.Left() && x < control.Left() + control.Width() && y >= control.Top() &&
+         y < control.Top() + control.Height();
+}
+
+// A child window of ours that is a TButton.
+TButton* ButtonWindow(HWND form, HWND child) {
+  if (!child || GetParent(child) != form) return nullptr;
+  return TButton::FromWindow(child);
 }
 
 DWORD FormStyle(const TForm& form) {
@@ -45,13 +65,41 @@ void DispatchGuarded(const std::function<void()>& handler) {
 
 // --- TForm ------------------------------------------------------------------------------------
 
+// The memory bitmap that a paint draws into before it goes to the window in one copy.
+struct TForm::BackBuffer {
+  BackBuffer(HDC reference, int32_t width, int32_t height)
+      : dc(CreateCompatibleDC(reference)), bitmap(CreateCompatibleBitmap(reference, width, height)),
+        width(width), height(height) {
+    if (!dc || !bitmap) {
+      if (bitmap) DeleteObject(bitmap);
+      if (dc) DeleteDC(dc);
+      throw EOutOfResources("Out of system resources");
+    }
+    old = SelectObject(dc, bitmap);
+  }
+  ~BackBuffer() {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  BackBuffer(const BackBuffer&) = delete;
+  BackBuffer& operator=(const BackBuffer&) = delete;
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ old = nullptr;
+  int32_t width, height;
+};
+
 TForm::TForm(TComponent* owner) : TWinControl(owner) { TControl::SetVisible(false); }
 
 // Forms are freed through TComponent::Free, which runs OnDestroy while the form is still whole.
 TForm::~TForm() {
   if (handle_) {
-    SetWindowLongPtrA(static_cast<HWND>(handle_), GWLP_USERDATA, 0);
-    DestroyWindow(static_cast<HWND>(handle_));
+    HWND hwnd = static_cast<HWND>(handle_);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    RemovePropA(hwnd, kFormProperty);
+    DestroyWindow(hwnd);
+    handle_ = nullptr;
   }
 }
 
@@ -85,10 +133,11 @@ void TForm::CreateWindowAndRunOnCreate(const std::string& windowClass) {
     x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   }
-  HWND hwnd = CreateWindowExA(exStyle, windowClass.c_str(), caption_.c_str(), style, x, y, width, height,
+  HWND hwnd = CreateWindowExA(exStyle, windowClass.c_str(), Caption().c_str(), style, x, y, width, height,
                               nullptr, nullptr, GetModuleHandleA(nullptr), this);
   if (!hwnd) throw EOutOfResources("Error creating window");
   handle_ = hwnd;
+  CreateChildWindows();
   RECT placed;
   GetWindowRect(hwnd, &placed);
   TControl::SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
@@ -106,35 +155,170 @@ void TForm::SetClientSize(int32_t width, int32_t height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  TControl::SetBounds(left, top, width, height);
-  if (handle_)
-    SetWindowPos(static_cast<HWND>(handle_), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+
+void TForm::CaptionChanged() {
+  if (handle_) SetWindowTextA(static_cast<HWND>(handle_), Caption().c_str());
 }
 
-void TForm::SetVisible(bool visible) {
-  TControl::SetVisible(visible);
-  if (handle_) ShowWindow(static_cast<HWND>(handle_), visible ? SW_SHOW : SW_HIDE);
+void TForm::Invalidate() {
+  if (handle_) InvalidateRect(static_cast<HWND>(handle_), nullptr, FALSE);
 }
 
-std::string TForm::Caption() const { return caption_; }
-
-void TForm::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  if (handle_) SetWindowTextA(static_cast<HWND>(handle_), caption.c_str());
+void TForm::ControlRemoved(TControl* control) {
+  if (control == mouseControl_) mouseControl_ = nullptr;
 }
 
 void TForm::Close() {
   if (handle_) PostMessageA(static_cast<HWND>(handle_), WM_CLOSE, 0, 0);
 }
 
-void TForm::Paint() {
+TControl* TForm::ControlAtPos(int32_t x, int32_t y) const {
+  const auto& controls = Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    TControl* control = *it;
+    if (control->Visible() && dynamic_cast<TGraphicControl*>(control) && Contains(*control, x, y)) return control;
+  }
+  return nullptr;
+}
+
+void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  HDC target = static_cast<HDC>(dcHandle);
+  const int32_t width = std::max<int32_t>(clientWidth_, 1), height = std::max<int32_t>(clientHeight_, 1);
+  if (!buffer_ || buffer_->width != width || buffer_->height != height) {
+    buffer_.reset();
+    buffer_ = std::make_unique<BackBuffer>(target, width, height);
+  }
+  HDC dc = buffer_->dc;
+  const RECT area = {left, top, right, bottom};
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, left, top, right, bottom);
+  HBRUSH brush = CreateSolidBrush(ColorToRGB(Color));
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+  for (TControl* control : Controls()) {
+    auto* graphic = dynamic_cast<TGraphicControl*>(control);
+    if (!graphic || !graphic->Visible() || graphic->Width() <= 0 || graphic->Height() <= 0) continue;
+    const RECT bounds = {graphic->Left(), graphic->Top(), graphic->Left() + graphic->Width(),
+                         graphic->Top() + graphic->Height()};
+    RECT overlap;
+    if (!IntersectRect(&overlap, &bounds, &area)) continue;
+    const int inner = SaveDC(dc);
+    IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    SetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
+    graphic->Paint(dc);
+    RestoreDC(dc, inner);
+  }
+  RestoreDC(dc, saved);
+  BitBlt(target, left, top, right - left, bottom - top, dc, left, top, SRCCOPY);
+}
+
+void TForm::PaintWindow() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(static_cast<HWND>(handle_), &ps);
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(Color));
-  FillRect(dc, &ps.rcPaint, brush);
-  DeleteObject(brush);
+  if (!IsRectEmpty(&ps.rcPaint)) PaintArea(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
   EndPaint(static_cast<HWND>(handle_), &ps);
+}
+
+// Mouse messages go to the control that holds the mouse, else to the topmost windowless control
+// under the pointer, else to the form itself, in the receiver's coordinates. A left button
+// released over the control it went down on clicks it.
+void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  HWND hwnd = static_cast<HWND>(handle_);
+  const int32_t x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  const TShiftState shift = MouseShiftState(wParam);
+  TControl* control = mouseHeld_ ? mouseControl_ : ControlAtPos(x, y);
+  TControl* receiver = control ? control : this;
+  const int32_t cx = control ? x - control->Left() : x, cy = control ? y - control->Top() : y;
+  TMouseButton button = mbLeft;
+  switch (message) {
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: button = mbRight; break;
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: button = mbMiddle; break;
+    default: break;
+  }
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (receiver->OnMouseMove) DispatchGuarded([&] { receiver->OnMouseMove(receiver, shift, cx, cy); });
+      break;
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK:
+      if (!mouseHeld_) {
+        mouseHeld_ = true;
+        mouseControl_ = control;
+        SetCapture(hwnd);
+      }
+      if (receiver->OnMouseDown) DispatchGuarded([&] { receiver->OnMouseDown(receiver, button, shift, cx, cy); });
+      break;
+    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+      if (receiver->OnMouseUp) DispatchGuarded([&] { receiver->OnMouseUp(receiver, button, shift, cx, cy); });
+      // The handler may have freed the control; ControlRemoved then cleared mouseControl_.
+      const bool alive = !control || (mouseHeld_ && mouseControl_ == control);
+      if (alive && button == mbLeft && receiver->OnClick && cx >= 0 && cy >= 0 && cx < receiver->Width() &&
+          cy < receiver->Height())
+        DispatchGuarded([&] { receiver->OnClick(receiver); });
+      if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && mouseHeld_) {
+        mouseHeld_ = false;
+        mouseControl_ = nullptr;
+        if (GetCapture() == hwnd) ReleaseCapture();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+namespace {
+HCURSOR SystemCursor(TCursor cursor) {
+  switch (cursor) {
+    case crHandPoint: return LoadCursor(nullptr, IDC_HAND);
+    case crSizeAll: return LoadCursor(nullptr, IDC_SIZEALL);
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+// Shows the cursor of the control that holds the mouse or lies under the pointer; false when
+// that is the default cursor.
+bool TForm::SetControlCursor() {
+  POINT at;
+  GetCursorPos(&at);
+  ScreenToClient(static_cast<HWND>(handle_), &at);
+  TControl* control = mouseHeld_ ? mouseControl_ : ControlAtPos(at.x, at.y);
+  HCURSOR cursor = SystemCursor(control ? control->Cursor : Cursor);
+  if (!cursor) return false;
+  SetCursor(cursor);
+  return true;
+}
+
+// The popup menu of the windowless control under the pointer (or of the push-button clicked),
+// else the form's.
+void TForm::ShowContextMenu(uintptr_t wParam, intptr_t lParam) {
+  HWND hwnd = static_cast<HWND>(handle_);
+  POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  TPopupMenu* menu = PopupMenu;
+  if (at.x == -1 && at.y == -1) {
+    at = {0, 0};
+    ClientToScreen(hwnd, &at);
+  } else if (reinterpret_cast<HWND>(wParam) == hwnd) {
+    POINT client = at;
+    ScreenToClient(hwnd, &client);
+    TControl* control = ControlAtPos(client.x, client.y);
+    if (control && control->PopupMenu) menu = control->PopupMenu;
+  } else if (TButton* button = ButtonWindow(hwnd, reinterpret_cast<HWND>(wParam))) {
+    if (button->PopupMenu) menu = button->PopupMenu;
+  }
+  if (menu) menu->Popup(at.x, at.y);
+}
+
+// A push-button's BN_CLICKED, and Enter from the dialog keys (IDOK with no control), which
+// clicks the focused push-button.
+void TForm::CommandFromChild(uintptr_t wParam, intptr_t lParam) {
+  HWND hwnd = static_cast<HWND>(handle_);
+  TButton* button = nullptr;
+  if (lParam && HIWORD(wParam) == BN_CLICKED) button = ButtonWindow(hwnd, reinterpret_cast<HWND>(lParam));
+  else if (!lParam && LOWORD(wParam) == IDOK) button = ButtonWindow(hwnd, GetFocus());
+  if (button) button->Click();
 }
 
 intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -143,7 +327,10 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
-      Paint();
+      PaintWindow();
+      return 0;
+    case WM_PRINTCLIENT:
+      PaintArea(reinterpret_cast<HDC>(wParam), 0, 0, clientWidth_, clientHeight_);
       return 0;
     case WM_SIZE:
       if (hwnd) {
@@ -160,17 +347,44 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         TControl::SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
       }
       break;
-    case WM_CONTEXTMENU:
-      if (PopupMenu) {
-        POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (at.x == -1 && at.y == -1) {
-          at = {0, 0};
-          ClientToScreen(hwnd, &at);
-        }
-        PopupMenu->Popup(at.x, at.y);
-        return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+      RouteMouse(message, wParam, lParam);
+      if (hwnd && mouseHeld_) SetControlCursor();
+      break;  // on to DefWindowProc, which makes WM_CONTEXTMENU of a right click
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != hwnd) {
+        mouseHeld_ = false;
+        mouseControl_ = nullptr;
       }
       break;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT && SetControlCursor()) return TRUE;
+      break;
+    case WM_MOUSEWHEEL: {
+      const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+      TMouseWheelEvent& handler = delta < 0 ? OnMouseWheelDown : OnMouseWheelUp;
+      if (delta != 0 && handler) {
+        const TShiftState shift = MouseShiftState(GET_KEYSTATE_WPARAM(wParam));
+        bool handled = false;
+        DispatchGuarded([&] { handler(this, shift, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), handled); });
+      }
+      return 0;
+    }
+    case WM_COMMAND:
+      CommandFromChild(wParam, lParam);
+      return 0;
+    case WM_NEXTDLGCTL: {
+      // The dialog keys' focus moves (the arrows send these); lParam set: wParam is the window.
+      HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
+      if (next) ::SetFocus(next);
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+      ShowContextMenu(wParam, lParam);
+      return 0;
     case WM_CLOSE:
       if (Application->MainForm() == this) Application->Terminate();
       else SetVisible(false);
@@ -200,6 +414,21 @@ void TApplication::AddForm(TForm* form) {
   if (form->Visible() && form->HandleAllocated()) ShowWindow(static_cast<HWND>(form->Handle()), SW_SHOW);
 }
 
+namespace {
+// Gives a key message for a form's window or its push-buttons to the dialog manager, which
+// handles Tab, the arrows, Enter and the "&" accelerators as in a dialog. Enter with Shift, Ctrl
+// or Alt held stays a key for the focused control.
+bool IsDialogKey(MSG& msg) {
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN &&
+      (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0))
+    return false;
+  if (msg.message == WM_CHAR && (msg.wParam == '\r' || msg.wParam == '\n')) return false;
+  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
+}
+}  // namespace
+
 bool TApplication::ProcessMessage() {
   MSG msg;
   if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
@@ -207,6 +436,7 @@ bool TApplication::ProcessMessage() {
     terminated_ = true;
     return true;
   }
+  if (IsDialogKey(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
   return true;

@@ -1,0 +1,141 @@
+// TButton: a subclassed BUTTON child window that raises the control's key, focus and mouse events.
+#include <windows.h>
+#include <windowsx.h>
+
+#include "StdCtrls.h"
+#include "shift_state.h"
+
+namespace {
+
+const char kButtonProperty[] = "ClasslibButton";
+
+// Control ids run from 100 up and wrap, so that none is IDOK or IDCANCEL: the dialog keys
+// send those ids to the form for the focused button. The form finds buttons by window.
+int NextButtonId() {
+  static int next = 100;
+  const int id = next;
+  next = next >= 0xFFFF ? 100 : next + 1;
+  return id;
+}
+
+WNDPROC SystemButtonProc() {
+  static WNDPROC proc = nullptr;
+  if (!proc) {
+    WNDCLASSA wc = {};
+    GetClassInfoA(nullptr, "BUTTON", &wc);
+    proc = wc.lpfnWndProc;
+  }
+  return proc;
+}
+
+TButton* ButtonOf(HWND hwnd) { return static_cast<TButton*>(GetPropA(hwnd, kButtonProperty)); }
+
+LPCSTR CursorName(TCursor cursor) { return cursor == crHandPoint ? IDC_HAND : IDC_SIZEALL; }
+
+// Runs ahead of the system's button procedure. A handler may free nothing of the button
+// (the caller's rule), so the button is looked up again after each one.
+LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  TButton* button = ButtonOf(hwnd);
+  if (!button) return CallWindowProcA(SystemButtonProc(), hwnd, message, wParam, lParam);
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (button->OnKeyDown) {
+        uint16_t key = static_cast<uint16_t>(wParam);
+        DispatchGuarded([&] { button->OnKeyDown(button, key, KeyShiftState()); });
+        if (key == 0) return 0;
+        wParam = key;
+      }
+      break;
+    case WM_CHAR:
+      if (button->OnKeyPress) {
+        char key = static_cast<char>(wParam);
+        DispatchGuarded([&] { button->OnKeyPress(button, key); });
+        if (key == 0) return 0;
+        wParam = static_cast<unsigned char>(key);
+      }
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT result = CallWindowProcA(SystemButtonProc(), hwnd, message, wParam, lParam);
+      button = ButtonOf(hwnd);
+      if (button && button->OnEnter) DispatchGuarded([button] { button->OnEnter(button); });
+      return result;
+    }
+    case WM_MOUSEMOVE:
+      if (button->OnMouseMove) {
+        const TShiftState shift = MouseShiftState(wParam);
+        DispatchGuarded([&] { button->OnMouseMove(button, shift, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+      }
+      break;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT && button->Cursor != crDefault) {
+        SetCursor(LoadCursorA(nullptr, CursorName(button->Cursor)));
+        return TRUE;
+      }
+      break;
+    case WM_NCDESTROY:
+      RemovePropA(hwnd, kButtonProperty);
+      button->WindowDestroyed();
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcA(SystemButtonProc(), hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+TButton* TButton::FromWindow(void* window) { return window ? ButtonOf(static_cast<HWND>(window)) : nullptr; }
+
+TButton::~TButton() { DestroyButtonWindow(); }
+
+void TButton::SetParent(TWinControl* parent) {
+  if (parent == Parent()) return;
+  DestroyButtonWindow();
+  TWinControl::SetParent(parent);
+  CreateButtonWindow();
+}
+
+void TButton::ParentWindowReady() { CreateButtonWindow(); }
+
+void TButton::CreateButtonWindow() {
+  if (handle_ || !Parent() || !Parent()->HandleAllocated()) return;
+  DWORD style = WS_CHILD | BS_PUSHBUTTON;
+  if (TabStop) style |= WS_TABSTOP;
+  if (Visible()) style |= WS_VISIBLE;
+  HWND hwnd = CreateWindowExA(0, "BUTTON", Caption().c_str(), style, Left(), Top(), Width(), Height(),
+                              static_cast<HWND>(Parent()->Handle()),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextButtonId())),
+                              GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd) throw EOutOfResources("Error creating window");
+  handle_ = hwnd;
+  SetPropA(hwnd, kButtonProperty, this);
+  SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonWindowProc));
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
+  // Last made, last in the tab order.
+  SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TButton::DestroyButtonWindow() {
+  if (!handle_) return;
+  HWND hwnd = static_cast<HWND>(handle_);
+  handle_ = nullptr;
+  RemovePropA(hwnd, kButtonProperty);
+  DestroyWindow(hwnd);
+}
+
+void TButton::Invalidate() {
+  if (handle_) InvalidateRect(static_cast<HWND>(handle_), nullptr, TRUE);
+}
+
+void TButton::CaptionChanged() {
+  if (handle_) SetWindowTextA(static_cast<HWND>(handle_), Caption().c_str());
+}
+
+void TButton::FontApplied() {
+  if (handle_) SendMessageA(static_cast<HWND>(handle_), WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), TRUE);
+}
+
+void TButton::Click() {
+  if (OnClick) DispatchGuarded([this] { OnClick(this); });
+}

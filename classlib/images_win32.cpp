@@ -1,0 +1,40 @@
+// TImage: its picture, its size, and drawing it from the bitmap's DIB section.
+#include <windows.h>
+
+#include "ExtCtrls.h"
+
+void TImage::TPicture::Assign(const TBitmap& bitmap) {
+  bitmap_.Assign(bitmap);
+  image_.PictureChanged();
+}
+
+void TImage::TPicture::Clear() {
+  const TBitmap empty;
+  bitmap_.Assign(empty);
+  image_.PictureChanged();
+}
+
+void TImage::SetAutoSize(bool autoSize) {
+  if (autoSize == AutoSize) return;
+  AutoSize = autoSize;
+  if (AutoSize) SetBounds(Left(), Top(), Picture.Bitmap().Width(), Picture.Bitmap().Height());
+}
+
+void TImage::PictureChanged() {
+  if (AutoSize) SetBounds(Left(), Top(), Picture.Bitmap().Width(), Picture.Bitmap().Height());
+  Invalidate();
+}
+
+void TImage::Paint(void* dcHandle) {
+  HDC dc = static_cast<HDC>(dcHandle);
+  const TBitmap& bitmap = Picture.Bitmap();
+  if (!bitmap.Empty()) {
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, static_cast<HBITMAP>(bitmap.Handle()));
+    BitBlt(dc, 0, 0, bitmap.Width(), bitmap.Height(), source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+  } else if (!Picture.Icon.Empty()) {
+    DrawIconEx(dc, 0, 0, static_cast<HICON>(Picture.Icon.Handle()), 0, 0, 0, nullptr, DI_NORMAL);
+  }
+}

@@ -1,0 +1,409 @@
+// Controls on a real form: names, labels' text sizes, stacking and painting, mouse routing,
+// push-buttons and the dialog keys, and the locale's date and time texts.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DateUtils.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+namespace {
+
+class TestForm : public TForm {
+public:
+  TestForm() : TForm(nullptr) {
+    BorderStyle = bsNone;
+    Color = 0x00FF00;  // green: the background where no control paints
+    SetClientSize(200, 100);
+    CreateWindowAndRunOnCreate("ClasslibControlsTestForm");
+  }
+  HWND Window() const { return static_cast<HWND>(Handle()); }
+};
+
+struct FormDeleter {
+  void operator()(TForm* form) const { TComponent::Free(form); }
+};
+using FormPtr = std::unique_ptr<TestForm, FormDeleter>;
+
+// A bitmap of one colour (a pixel word: blue in the low byte).
+void FillBitmap(TBitmap& bitmap, int32_t width, int32_t height, uint32_t pixel) {
+  bitmap.SetPixelFormat(pf32bit);
+  bitmap.SetSize(width, height);
+  for (int32_t row = 0; row < height; ++row) {
+    uint32_t* line = bitmap.ScanLine(row);
+    for (int32_t x = 0; x < width; ++x) line[x] = pixel;
+  }
+}
+
+TImage* SolidImage(TForm& form, int32_t left, int32_t top, uint32_t pixel) {
+  auto* image = new TImage(&form);
+  image->SetParent(&form);
+  image->SetBounds(left, top, 0, 0);
+  image->SetAutoSize(true);
+  TBitmap bitmap;
+  FillBitmap(bitmap, 40, 30, pixel);
+  image->Picture.Assign(bitmap);
+  return image;
+}
+
+// What the form paints at a client position, read from a WM_PRINTCLIENT into a memory bitmap.
+COLORREF PaintedPixel(TestForm& form, int x, int y) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, form.ClientWidth(), form.ClientHeight());
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageA(form.Window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  const COLORREF pixel = GetPixel(dc, x, y);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixel;
+}
+
+const uint32_t kRedPixel = 0xFF0000, kBluePixel = 0x0000FF;
+const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
+
+TEST(ComponentNames, ATakenNameRaisesAmongOneOwnersComponentsOnly) {
+  TComponent owner(nullptr), other(nullptr);
+  auto* first = new TComponent(&owner);
+  first->SetName("LblBtn007");
+  auto* second = new TComponent(&owner);
+  try {
+    second->SetName("lblbtn007");
+    FAIL() << "a name differing only in case was taken";
+  } catch (const EComponentError& error) {
+    EXPECT_STREQ(error.what(), "A component named lblbtn007 already exists");
+  }
+  EXPECT_EQ(second->Name(), "");
+  EXPECT_NO_THROW(second->SetName("LblBtn\xE9"));
+  auto* third = new TComponent(&owner);
+  EXPECT_NO_THROW(third->SetName("LblBtn\xC9")) << "only A-Z compare without case";
+  EXPECT_NO_THROW(first->SetName("LblBtn007")) << "a component keeps its own name";
+  auto* elsewhere = new TComponent(&other);
+  EXPECT_NO_THROW(elsewhere->SetName("LblBtn007"));
+  // Unnamed components never collide, and a freed component's name is free again.
+  EXPECT_NO_THROW(second->SetName(""));
+  EXPECT_NO_THROW(third->SetName(""));
+  TComponent::Free(first);
+  EXPECT_NO_THROW(second->SetName("LblBtn007"));
+}
+
+// The width and height DrawText gives the text in the font.
+SIZE TextSize(TFont& font, const std::string& text, UINT flags) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, static_cast<HFONT>(font.Handle()));
+  RECT area = {0, 0, 0, 0};
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, flags | DT_CALCRECT);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return {area.right, area.bottom};
+}
+
+TEST(Label, AutoSizeMeasuresTheTextWithoutItsAcceleratorMarks) {
+  FormPtr form(new TestForm);
+  auto* label = new TLabel(form.get());
+  label->SetParent(form.get());
+  label->SetBounds(200, 60, 97, 25);
+  label->Font.Name = "Arial";
+  label->Font.SetSize(14);
+  label->FontChanged();
+  EXPECT_EQ(label->Font.Height, -19);
+  EXPECT_EQ(label->Font.Size(), 14);
+  struct Case {
+    const char* caption;
+    const char* shown;  // the same text as DrawText shows it without prefix handling
+  } cases[] = {{"Button &7", "Button 7"}, {"A&&B", "A&B"}, {"", " "}};
+  for (const Case& c : cases) {
+    label->SetCaption(c.caption);
+    const SIZE expected = TextSize(label->Font, c.shown, DT_NOPREFIX);
+    EXPECT_EQ(label->Width(), expected.cx) << c.caption;
+    EXPECT_EQ(label->Height(), expected.cy) << c.caption;
+    EXPECT_EQ(label->Left(), 200);
+  }
+  // Off, the bounds stay as set; a right-aligned label grows to the left.
+  label->SetCaption("Button 7");
+  const int32_t width = label->Width();
+  label->SetAutoSize(false);
+  label->SetBounds(10, 10, 120, 45);
+  label->SetCaption("Button 77777");
+  EXPECT_EQ(label->Width(), 120);
+  label->SetCaption("Button 7");
+  label->SetAlignment(taRightJustify);
+  label->SetAutoSize(true);
+  EXPECT_EQ(label->Width(), width);
+  EXPECT_EQ(label->Left() + label->Width(), 130);
+}
+
+TEST(Label, TakesTheParentsFontUntilItsOwnIsChanged) {
+  FormPtr form(new TestForm);
+  form->Font.Name = "Courier New";
+  form->Font.Height = -20;
+  auto* plain = new TLabel(form.get());
+  plain->SetParent(form.get());
+  EXPECT_EQ(plain->Font.Name, "Courier New");
+  EXPECT_EQ(plain->Font.Height, -20);
+  auto* own = new TLabel(form.get());
+  own->Font.Name = "Arial";
+  own->FontChanged();
+  own->SetParent(form.get());
+  EXPECT_EQ(own->Font.Name, "Arial");
+}
+
+TEST(Painting, LaterControlsPaintAboveEarlierOnesUntilRestacked) {
+  FormPtr form(new TestForm);
+  TImage* red = SolidImage(*form, 10, 10, kRedPixel);   // 10..50 x 10..40
+  TImage* blue = SolidImage(*form, 30, 20, kBluePixel);  // 30..70 x 20..50
+  EXPECT_EQ(red->Width(), 40);
+  EXPECT_EQ(red->Height(), 30);
+  EXPECT_EQ(PaintedPixel(*form, 40, 30), kBlue) << "the overlap shows the later image";
+  EXPECT_EQ(PaintedPixel(*form, 15, 15), kRed);
+  EXPECT_EQ(PaintedPixel(*form, 150, 80), kGreen) << "the form's colour where nothing paints";
+  red->BringToFront();
+  EXPECT_EQ(PaintedPixel(*form, 40, 30), kRed);
+  red->SendToBack();
+  EXPECT_EQ(PaintedPixel(*form, 40, 30), kBlue);
+  blue->SetVisible(false);
+  EXPECT_EQ(PaintedPixel(*form, 40, 30), kRed) << "a hidden control paints nothing";
+  blue->SetVisible(true);
+  TComponent::Free(blue);
+  EXPECT_EQ(form->Controls().size(), 1u);
+  EXPECT_EQ(PaintedPixel(*form, 40, 30), kRed) << "a freed control leaves its parent";
+
+  // A transparent label lets the picture show around its text; an opaque one fills with the
+  // form's colour.
+  auto* label = new TLabel(form.get());
+  label->SetParent(form.get());
+  label->SetCaption(".");
+  label->SetBounds(10, 10, 30, 20);
+  label->SetAutoSize(false);
+  label->SetBounds(10, 10, 30, 20);
+  EXPECT_EQ(PaintedPixel(*form, 35, 25), kGreen);
+  label->SetTransparent(true);
+  EXPECT_EQ(PaintedPixel(*form, 35, 25), kRed);
+}
+
+TEST(Painting, ChangingAControlRedrawsOnlyItsRectangle) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  TImage* image = SolidImage(*form, 10, 10, kRedPixel);
+  UpdateWindow(form->Window());
+  RECT pending;
+  EXPECT_FALSE(GetUpdateRect(form->Window(), &pending, FALSE));
+  TBitmap bitmap;
+  FillBitmap(bitmap, 40, 30, kBluePixel);
+  image->Picture.Assign(bitmap);
+  ASSERT_TRUE(GetUpdateRect(form->Window(), &pending, FALSE));
+  EXPECT_EQ(pending.left, 10);
+  EXPECT_EQ(pending.top, 10);
+  EXPECT_EQ(pending.right, 50);
+  EXPECT_EQ(pending.bottom, 40);
+  UpdateWindow(form->Window());
+  EXPECT_EQ(PaintedPixel(*form, 20, 20), kBlue);
+  image->Picture.Clear();
+  EXPECT_EQ(image->Width(), 0);
+  EXPECT_EQ(image->Height(), 0);
+}
+
+struct MouseRecord {
+  std::vector<std::string> events;
+  void Bind(TControl* control, const std::string& name) {
+    control->OnMouseDown = [this, name](TObject*, TMouseButton button, TShiftState, int32_t x, int32_t y) {
+      events.push_back(name + " down " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    control->OnMouseUp = [this, name](TObject*, TMouseButton button, TShiftState, int32_t x, int32_t y) {
+      events.push_back(name + " up " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    control->OnMouseMove = [this, name](TObject*, TShiftState, int32_t x, int32_t y) {
+      events.push_back(name + " move " + std::to_string(x) + "," + std::to_string(y));
+    };
+    control->OnClick = [this, name](TObject*) { events.push_back(name + " click"); };
+  }
+};
+
+LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+
+TEST(MouseRouting, TheTopmostVisibleControlUnderThePointerGetsTheMouseAndKeepsIt) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  TImage* back = SolidImage(*form, 10, 10, kRedPixel);   // 10..50 x 10..40
+  TImage* front = SolidImage(*form, 30, 20, kBluePixel);  // 30..70 x 20..50
+  auto* hidden = new TLabel(form.get());
+  hidden->SetParent(form.get());
+  hidden->SetAutoSize(false);
+  hidden->SetBounds(0, 0, 200, 100);
+  hidden->SetVisible(false);
+  MouseRecord record;
+  record.Bind(back, "back");
+  record.Bind(front, "front");
+  record.Bind(hidden, "hidden");
+  HWND hwnd = form->Window();
+
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(35, 25));
+  EXPECT_EQ(GetCapture(), hwnd);
+  SendMessageA(hwnd, WM_LBUTTONUP, 0, At(36, 26));
+  EXPECT_EQ(GetCapture(), nullptr);
+  // The pressed control keeps the mouse; a release away from it is no click.
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(15, 15));
+  SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, At(60, 45));
+  SendMessageA(hwnd, WM_LBUTTONUP, 0, At(60, 45));
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, At(60, 45));
+  // The right button raises down and up but no click.
+  SendMessageA(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, At(12, 12));
+  SendMessageA(hwnd, WM_RBUTTONUP, 0, At(12, 12));
+  const std::vector<std::string> expected = {
+      "front down 0 5,5", "front up 0 6,6",   "front click",      "back down 0 5,5", "back move 50,35",
+      "back up 0 50,35",  "front move 30,25", "back down 1 2,2",  "back up 1 2,2"};
+  EXPECT_EQ(record.events, expected);
+
+  // Outside every control the form itself gets the mouse.
+  int formDowns = 0;
+  form->OnMouseDown = [&](TObject* sender, TMouseButton, TShiftState, int32_t x, int32_t y) {
+    EXPECT_EQ(sender, form.get());
+    EXPECT_EQ(x, 150);
+    ++formDowns;
+  };
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(150, 80));
+  SendMessageA(hwnd, WM_LBUTTONUP, 0, At(150, 80));
+  EXPECT_EQ(formDowns, 1);
+}
+
+TEST(MouseRouting, ControlCursorAndWheel) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  TImage* image = SolidImage(*form, 10, 10, kRedPixel);
+  image->Cursor = crHandPoint;
+  POINT inside = {20, 20};
+  ClientToScreen(form->Window(), &inside);
+  SetCursorPos(inside.x, inside.y);
+  SendMessageA(form->Window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form->Window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+
+  std::vector<int> steps;
+  form->OnMouseWheelDown = [&](TObject*, TShiftState, int32_t, int32_t, bool& handled) {
+    steps.push_back(-1);
+    handled = true;
+  };
+  form->OnMouseWheelUp = [&](TObject*, TShiftState, int32_t, int32_t, bool&) { steps.push_back(1); };
+  SendMessageA(form->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), At(0, 0));
+  SendMessageA(form->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), At(0, 0));
+  EXPECT_EQ(steps, (std::vector<int>{-1, 1}));
+}
+
+std::string ClassOf(HWND hwnd) {
+  char name[64] = {0};
+  GetClassNameA(hwnd, name, sizeof name);
+  return name;
+}
+
+TEST(Button, IsAPushButtonWindowOfItsForm) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  auto* button = new TButton(form.get());
+  button->TabStop = true;
+  button->SetVisible(false);
+  EXPECT_FALSE(button->HandleAllocated()) << "no window before it has a parent";
+  button->SetParent(form.get());
+  ASSERT_TRUE(button->HandleAllocated());
+  HWND hwnd = static_cast<HWND>(button->Handle());
+  EXPECT_STRCASEEQ(ClassOf(hwnd).c_str(), "Button");
+  EXPECT_EQ(GetParent(hwnd), form->Window());
+  EXPECT_TRUE(GetWindowLongA(hwnd, GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ(GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+  button->SetBounds(-40, -40, 20, 20);
+  button->SetCaption("&5");
+  button->SetVisible(true);
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  RECT placed;
+  GetWindowRect(hwnd, &placed);
+  MapWindowPoints(nullptr, form->Window(), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.left, -40);
+  EXPECT_EQ(placed.top, -40);
+  EXPECT_EQ(placed.right - placed.left, 20);
+  char text[16] = {0};
+  GetWindowTextA(hwnd, text, sizeof text);
+  EXPECT_STREQ(text, "&5");
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), button->Font.Handle());
+
+  int clicks = 0;
+  button->OnClick = [&](TObject* sender) {
+    EXPECT_EQ(sender, button);
+    ++clicks;
+  };
+  SendMessageA(form->Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+  EXPECT_EQ(clicks, 1);
+  TComponent::Free(button);
+  EXPECT_FALSE(IsWindow(hwnd));
+  EXPECT_TRUE(form->Controls().empty());
+}
+
+TEST(Button, ADialogManagerDrivesTheKeysInCreationOrder) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  std::vector<std::string> events;
+  std::vector<TButton*> buttons;
+  for (const char* caption : {"&a", "&b", "&c"}) {
+    auto* button = new TButton(form.get());
+    button->TabStop = true;
+    button->SetParent(form.get());
+    button->SetBounds(10 + 40 * static_cast<int>(buttons.size()), 10, 30, 20);
+    button->SetCaption(caption);
+    const std::string name = caption + 1;
+    button->OnClick = [&events, name](TObject*) { events.push_back(name + " click"); };
+    button->OnEnter = [&events, name](TObject*) { events.push_back(name + " enter"); };
+    button->OnKeyPress = [&events, name](TObject*, char& key) { events.push_back(name + " char " + key); };
+    buttons.push_back(button);
+  }
+  // Brought to the front they stay in creation order for the focus; the hidden one is skipped.
+  for (TButton* button : buttons) button->BringToFront();
+  buttons[1]->SetVisible(false);
+  buttons[0]->SetFocus();
+  events.clear();
+  auto key = [&](UINT message, WPARAM code) {
+    PostMessageA(GetFocus(), message, code, 0);
+    Application->ProcessMessages();
+  };
+  key(WM_KEYDOWN, VK_TAB);
+  EXPECT_TRUE(buttons[2]->Focused());
+  key(WM_KEYDOWN, VK_RIGHT);
+  EXPECT_TRUE(buttons[0]->Focused()) << "the arrows wrap around";
+  key(WM_KEYDOWN, VK_RETURN);
+  key(WM_CHAR, 'c');
+  key(WM_CHAR, 'x');
+  const std::vector<std::string> expected = {"c enter", "a enter", "a click", "c enter", "c click", "c char x"};
+  EXPECT_EQ(events, expected);
+}
+
+TEST(DateTexts, AreTheLocalesFormatsOfNow) {
+  auto timeText = [] {
+    char text[128] = {0};
+    GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, sizeof text);
+    return std::string(text);
+  };
+  auto dateText = [] {
+    char text[128] = {0};
+    GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text);
+    return std::string(text);
+  };
+  const std::string before = timeText(), date = CurrentShortDateText(), time = CurrentLongTimeText(),
+                    after = timeText();
+  EXPECT_FALSE(time.empty());
+  EXPECT_TRUE(time == before || time == after) << time;
+  EXPECT_FALSE(date.empty());
+  EXPECT_EQ(date, dateText());
+  int32_t year = 0, month = 0, day = 0;
+  CurrentDate(year, month, day);
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  EXPECT_EQ(year, now.wYear);
+  EXPECT_EQ(month, now.wMonth);
+  EXPECT_EQ(day, now.wDay);
+}
+
+}  // namespace
