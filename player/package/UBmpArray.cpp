@@ -19,6 +19,11 @@ constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint64_t kMaxBlockBytes = 0x7FFFFFFF;  // stream reads count in int32
 constexpr uint32_t kFirstInflateChunk = 64 * 1024;
 
+// The compressed and the inflated block of the last read. Like PixelBuffer they keep their
+// storage between reads: a fresh allocation per picture costs more than inflating a small one.
+TMemoryStream PackedBlock;
+TMemoryStream InflatedBlock;
+
 [[noreturn]] void ReadFailure() { throw EReadError("Stream read error"); }
 [[noreturn]] void InvalidBlock() { throw EInvalidGraphic("Invalid pixel block"); }
 
@@ -41,8 +46,7 @@ uint32_t PictureBytes(int32_t width, int32_t height) {
 
 // Moves the words of PixelBuffer into the image: row by row, as the block stores them.
 void DistributePixels(TBmpArray& image, int32_t width, int32_t height) {
-  image.Pixels.SetLength(width, height);
-  std::memcpy(image.Pixels.Data(), PixelBuffer.data(), PixelBuffer.size() * 4);
+  image.Pixels.Assign(PixelBuffer.data(), width, height);
   image.Width = width;
   image.Height = height;
 }
@@ -62,6 +66,13 @@ struct InflateStream {
 void TPixelGrid::SetLength(int32_t columns, int32_t rows) {
   if (columns <= 0 || rows <= 0) columns = rows = 0;
   cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+  columns_ = columns;
+  rows_ = rows;
+}
+
+void TPixelGrid::Assign(const uint32_t* rowByRow, int32_t columns, int32_t rows) {
+  if (columns <= 0 || rows <= 0) columns = rows = 0;
+  cells_.assign(rowByRow, rowByRow + static_cast<size_t>(columns) * static_cast<size_t>(rows));
   columns_ = columns;
   rows_ = rows;
 }
@@ -96,15 +107,12 @@ void ReadPackedPixels(TStream& stream, TBmpArray& image) {
   if (length > stream.Remaining()) ReadFailure();
   if (bytes > kMaxInflateRatio * static_cast<uint64_t>(length - 4)) ReadFailure();
 
-  TMemoryStream packed;
-  packed.SetSize(length);
-  ReadExactly(stream, packed.Memory(), length);
-  TMemoryStream inflated;
-  InflatePixels(packed, inflated, bytes);
-  inflated.SetPosition(0);
+  PackedBlock.SetSize(length);
+  ReadExactly(stream, PackedBlock.Memory(), length);
+  InflatePixels(PackedBlock, InflatedBlock, bytes);
 
   PixelBuffer.resize(bytes / 4);
-  ReadExactly(inflated, PixelBuffer.data(), static_cast<int32_t>(bytes));
+  ReadExactly(InflatedBlock, PixelBuffer.data(), static_cast<int32_t>(bytes));
   DistributePixels(image, width, height);
 }
 

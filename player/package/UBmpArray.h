@@ -38,6 +38,8 @@ public:
   }
   // Columns x rows cells, every one 0; sizes of 0 or below leave it without cells.
   void SetLength(int32_t columns, int32_t rows);
+  // Columns x rows cells taken from rowByRow, the top row first.
+  void Assign(const uint32_t* rowByRow, int32_t columns, int32_t rows);
   int32_t Columns() const { return columns_; }
   int32_t Rows() const { return rows_; }
   uint32_t* Row(int32_t row) { return cells_.data() + static_cast<size_t>(row) * static_cast<size_t>(columns_); }
