@@ -56,8 +56,7 @@ protected:
 
 private:
   struct BackBuffer;
-  // Paints the client area's rectangle [left, top, right, bottom) onto dc.
-  void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, void* region = nullptr);
   void PaintWindow();
   void RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam);
   bool SetControlCursor();

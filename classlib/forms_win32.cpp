@@ -181,8 +181,11 @@ TControl* TForm::ControlAtPos(int32_t x, int32_t y) const {
   return nullptr;
 }
 
-void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+// Paints the client area's rectangle [left, top, right, bottom) onto dc. With a region, only
+// its part of the rectangle is painted, and only the controls it touches.
+void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, int32_t bottom, void* regionHandle) {
   HDC target = static_cast<HDC>(dcHandle);
+  HRGN region = static_cast<HRGN>(regionHandle);
   const int32_t width = std::max<int32_t>(clientWidth_, 1), height = std::max<int32_t>(clientHeight_, 1);
   if (!buffer_ || buffer_->width != width || buffer_->height != height) {
     buffer_.reset();
@@ -191,6 +194,7 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
   HDC dc = buffer_->dc;
   const RECT area = {left, top, right, bottom};
   const int saved = SaveDC(dc);
+  if (region) SelectClipRgn(dc, region);
   IntersectClipRect(dc, left, top, right, bottom);
   HBRUSH brush = CreateSolidBrush(ColorToRGB(Color));
   FillRect(dc, &area, brush);
@@ -201,7 +205,7 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     const RECT bounds = {graphic->Left(), graphic->Top(), graphic->Left() + graphic->Width(),
                          graphic->Top() + graphic->Height()};
     RECT overlap;
-    if (!IntersectRect(&overlap, &bounds, &area)) continue;
+    if (!IntersectRect(&overlap, &bounds, &area) || (region && !RectInRegion(region, &bounds))) continue;
     const int inner = SaveDC(dc);
     IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
     SetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
@@ -212,11 +216,17 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
   BitBlt(target, left, top, right - left, bottom - top, dc, left, top, SRCCOPY);
 }
 
+// Paints the invalid region: the paint's DC clips the final copy to it.
 void TForm::PaintWindow() {
+  HWND hwnd = static_cast<HWND>(handle_);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool haveRegion = region && GetUpdateRgn(hwnd, region, FALSE) > NULLREGION;
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(static_cast<HWND>(handle_), &ps);
-  if (!IsRectEmpty(&ps.rcPaint)) PaintArea(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
-  EndPaint(static_cast<HWND>(handle_), &ps);
+  HDC dc = BeginPaint(hwnd, &ps);
+  if (!IsRectEmpty(&ps.rcPaint))
+    PaintArea(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom, haveRegion ? region : nullptr);
+  EndPaint(hwnd, &ps);
+  if (region) DeleteObject(region);
 }
 
 // Mouse messages go to the control that holds the mouse, else to the topmost windowless control

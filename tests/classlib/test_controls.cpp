@@ -205,6 +205,11 @@ TEST(Painting, ChangingAControlRedrawsOnlyItsRectangle) {
   EXPECT_EQ(pending.bottom, 40);
   UpdateWindow(form->Window());
   EXPECT_EQ(PaintedPixel(*form, 20, 20), kBlue);
+  // The window shows what its paint drew.
+  HDC window = GetDC(form->Window());
+  EXPECT_EQ(GetPixel(window, 20, 20), kBlue);
+  EXPECT_EQ(GetPixel(window, 100, 50), kGreen);
+  ReleaseDC(form->Window(), window);
   image->Picture.Clear();
   EXPECT_EQ(image->Width(), 0);
   EXPECT_EQ(image->Height(), 0);
