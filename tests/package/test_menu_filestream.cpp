@@ -30,7 +30,9 @@ TEST(PackageFileStream, ReadsAndSeeksGiveTheFileBytesAtThePosition) {
       {300000, 4, 0},   {65536, 1, 1},       {65535, 1, 1},       {0, 200000, 200000},
   };
   for (const Step& s : steps) {
-    if (s.seekTo >= 0) ASSERT_EQ(stream.Seek(s.seekTo, soBeginning), s.seekTo);
+    if (s.seekTo >= 0) {
+      ASSERT_EQ(stream.Seek(s.seekTo, soBeginning), s.seekTo);
+    }
     const int64_t start = stream.Position();
     std::vector<uint8_t> got(static_cast<size_t>(s.count) + 1, 0xEE);
     ASSERT_EQ(stream.Read(got.data(), s.count), s.expected) << "at " << start;
