@@ -15,11 +15,21 @@ namespace {
 
 const char kProgram[] = "program.exe";
 
+std::string runFolder;
+
+void RemoveFolder() {
+  unlink((runFolder + kProgram).c_str());
+  rmdir(runFolder.c_str());
+}
+
+// A folder of the run's own for the program file, removed when the fuzzer exits.
 std::string MakeFolder() {
   const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  std::string folder = std::string(base) + "/package-fuzz-XXXXXX";
-  FUZZ_CHECK(mkdtemp(&folder[0]) != nullptr);
-  return folder + "/";
+  runFolder = std::string(base) + "/package-fuzz-XXXXXX";
+  FUZZ_CHECK(mkdtemp(&runFolder[0]) != nullptr);
+  runFolder += "/";
+  std::atexit(RemoveFolder);
+  return runFolder;
 }
 
 std::string UpperCase(std::string text) {
@@ -37,15 +47,15 @@ bool HasUpperCase(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = MakeFolder();
+  static const std::string programFolder = MakeFolder();
   {
-    std::ofstream out(folder + kProgram, std::ios::binary | std::ios::trunc);
+    std::ofstream out(programFolder + kProgram, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   ClearNativeRecords();
   PackageNames.fill(std::string());
   PackageOffsets.fill(0);
-  ProgramFolder = folder;
+  ProgramFolder = programFolder;
   AppTitle = "Orvandel";
 
   ReadPackageDirectory(kProgram);
@@ -57,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 static_cast<unsigned char>(name.back()) > 32));
   }
 
-  OpenPackage(kProgram, folder);
+  OpenPackage(kProgram, programFolder);
   FUZZ_CHECK(!ErrorFlag);
   for (int i = 1; i <= MaxPackageEntries; ++i) {
     if (PackageNames[i].empty()) continue;
