@@ -61,7 +61,6 @@ void ReadTaggedImage(TBitmap& bitmap) {
 
   WorkImage.Width = 0;
   if (!WorkImage.Bitmap) BmpArrayInit(WorkImage);
-  if (!PackageStream) throw EReadError("Stream read error");
   if (MenuVersion == 6)
     ReadRawPixels(*PackageStream, WorkImage);
   else
