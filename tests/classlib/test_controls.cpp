@@ -353,7 +353,7 @@ TEST(Button, ADialogManagerDrivesTheKeysInCreationOrder) {
   form->SetVisible(true);
   std::vector<std::string> events;
   std::vector<TButton*> buttons;
-  for (const char* caption : {"&a", "&b", "&c"}) {
+  for (const char* caption : {"&a", "&b", "&5"}) {
     auto* button = new TButton(form.get());
     button->TabStop = true;
     button->SetParent(form.get());
@@ -378,10 +378,23 @@ TEST(Button, ADialogManagerDrivesTheKeysInCreationOrder) {
   EXPECT_TRUE(buttons[2]->Focused());
   key(WM_KEYDOWN, VK_RIGHT);
   EXPECT_TRUE(buttons[0]->Focused()) << "the arrows wrap around";
+  key(WM_KEYDOWN, VK_LEFT);
+  EXPECT_TRUE(buttons[2]->Focused());
+  key(WM_KEYDOWN, VK_DOWN);
   key(WM_KEYDOWN, VK_RETURN);
-  key(WM_CHAR, 'c');
+  key(WM_CHAR, '5');
+  key(WM_CHAR, 'A');  // accelerators in either case
   key(WM_CHAR, 'x');
-  const std::vector<std::string> expected = {"c enter", "a enter", "a click", "c enter", "c click", "c char x"};
+  // Shift+Enter is a key of the focused button, not the dialog manager's Enter.
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  key(WM_KEYDOWN, VK_RETURN);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  const std::vector<std::string> expected = {"5 enter", "a enter", "5 enter", "a enter", "a click", "5 enter", "5 click",
+                                             "a enter", "a click", "a char x", "a char \r"};
   EXPECT_EQ(events, expected);
 }
 
