@@ -297,7 +297,12 @@ TEST(MouseRouting, ControlCursorAndWheel) {
   form->OnMouseWheelUp = [&](TObject*, TShiftState, int32_t, int32_t, bool&) { steps.push_back(1); };
   SendMessageA(form->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), At(0, 0));
   SendMessageA(form->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), At(0, 0));
-  EXPECT_EQ(steps, (std::vector<int>{-1, 1}));
+  // The wheel goes to the focused push-button first, which hands it to the form.
+  auto* button = new TButton(form.get());
+  button->SetParent(form.get());
+  SendMessageA(static_cast<HWND>(button->Handle()), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+               At(0, 0));
+  EXPECT_EQ(steps, (std::vector<int>{-1, 1, -1}));
 }
 
 std::string ClassOf(HWND hwnd) {
