@@ -1,6 +1,7 @@
 // TFont: the font of a form or control, and the GDI font made from it.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Colors.h"
@@ -26,12 +27,13 @@ public:
   int32_t Size() const;
   void SetSize(int32_t points);
 
-  // The GDI font for the current properties, made on first use and remade after a change.
+  // The GDI font for the current properties, made on first use and remade after a change;
+  // fonts of the same name, height, charset and style share one.
   void* Handle();
 
 private:
   void ReleaseHandle();
-  void* handle_ = nullptr;
+  std::shared_ptr<void> handle_;  // shared with every font of the same properties
   std::string madeName_;
   int32_t madeHeight_ = 0;
   uint8_t madeCharset_ = 0;

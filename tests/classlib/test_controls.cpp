@@ -153,6 +153,12 @@ TEST(Label, TakesTheParentsFontUntilItsOwnIsChanged) {
   own->FontChanged();
   own->SetParent(form.get());
   EXPECT_EQ(own->Font.Name, "Arial");
+  // Equal fonts share one GDI font.
+  EXPECT_EQ(plain->Font.Handle(), form->Font.Handle());
+  EXPECT_NE(own->Font.Handle(), plain->Font.Handle());
+  own->Font.Name = "Courier New";
+  own->Font.Height = -20;
+  EXPECT_EQ(own->Font.Handle(), plain->Font.Handle());
 }
 
 TEST(Painting, LaterControlsPaintAboveEarlierOnesUntilRestacked) {
