@@ -65,6 +65,7 @@ private:
   std::unique_ptr<BackBuffer> buffer_;
   TControl* mouseControl_ = nullptr;  // the control the held mouse button went down on
   bool mouseHeld_ = false;
+  bool mouseDropped_ = false;  // the control that held the mouse was freed
   int32_t clientWidth_ = 0, clientHeight_ = 0;
   bool destroying_ = false;
 };
@@ -87,6 +88,9 @@ public:
   }
   void Run();
   void Terminate();
+  // Runs when the message loop of Run has no message left: outside every event handler.
+  std::function<void()> OnIdle;
+  void DoIdle();
   void ProcessMessages();
   // The standard error report: the error's text, the error icon, OK and the title.
   void HandleException(const std::exception& error);

@@ -164,8 +164,11 @@ void TForm::Invalidate() {
   if (handle_) InvalidateRect(static_cast<HWND>(handle_), nullptr, FALSE);
 }
 
+// A control freed while it holds the mouse takes the rest of that press with it.
 void TForm::ControlRemoved(TControl* control) {
-  if (control == mouseControl_) mouseControl_ = nullptr;
+  if (control != mouseControl_) return;
+  mouseControl_ = nullptr;
+  mouseDropped_ = mouseHeld_;
 }
 
 void TForm::Close() {
@@ -238,6 +241,7 @@ void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   const TShiftState shift = MouseShiftState(wParam);
   TControl* control = mouseHeld_ ? mouseControl_ : ControlAtPos(x, y);
   TControl* receiver = control ? control : this;
+  if (mouseDropped_) receiver = nullptr;
   const int32_t cx = control ? x - control->Left() : x, cy = control ? y - control->Top() : y;
   TMouseButton button = mbLeft;
   switch (message) {
@@ -247,7 +251,7 @@ void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   }
   switch (message) {
     case WM_MOUSEMOVE:
-      if (receiver->OnMouseMove) DispatchGuarded([&] { receiver->OnMouseMove(receiver, shift, cx, cy); });
+      if (receiver && receiver->OnMouseMove) DispatchGuarded([&] { receiver->OnMouseMove(receiver, shift, cx, cy); });
       break;
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
@@ -257,17 +261,19 @@ void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         mouseControl_ = control;
         SetCapture(hwnd);
       }
-      if (receiver->OnMouseDown) DispatchGuarded([&] { receiver->OnMouseDown(receiver, button, shift, cx, cy); });
+      if (receiver && receiver->OnMouseDown) DispatchGuarded([&] { receiver->OnMouseDown(receiver, button, shift, cx, cy); });
       break;
     case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
-      if (receiver->OnMouseUp) DispatchGuarded([&] { receiver->OnMouseUp(receiver, button, shift, cx, cy); });
+      if (receiver && receiver->OnMouseUp)
+        DispatchGuarded([&] { receiver->OnMouseUp(receiver, button, shift, cx, cy); });
       // The handler may have freed the control; ControlRemoved then cleared mouseControl_.
-      const bool alive = !control || (mouseHeld_ && mouseControl_ == control);
+      const bool alive = receiver && (!control || mouseControl_ == control);
       if (alive && button == mbLeft && receiver->OnClick && cx >= 0 && cy >= 0 && cx < receiver->Width() &&
           cy < receiver->Height())
         DispatchGuarded([&] { receiver->OnClick(receiver); });
       if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && mouseHeld_) {
         mouseHeld_ = false;
+        mouseDropped_ = false;
         mouseControl_ = nullptr;
         if (GetCapture() == hwnd) ReleaseCapture();
       }
@@ -367,6 +373,7 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lParam) != hwnd) {
         mouseHeld_ = false;
+        mouseDropped_ = false;
         mouseControl_ = nullptr;
       }
       break;
@@ -457,9 +464,16 @@ void TApplication::ProcessMessages() {
   }
 }
 
+void TApplication::DoIdle() {
+  if (OnIdle) DispatchGuarded(OnIdle);
+}
+
 void TApplication::Run() {
   while (!terminated_) {
-    if (!ProcessMessage() && !terminated_) WaitMessage();
+    if (!ProcessMessage() && !terminated_) {
+      DoIdle();
+      if (!terminated_) WaitMessage();
+    }
   }
   if (mainForm_) {
     TForm* form = mainForm_;

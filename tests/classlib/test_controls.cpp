@@ -273,15 +273,26 @@ TEST(MouseRouting, TheTopmostVisibleControlUnderThePointerGetsTheMouseAndKeepsIt
   EXPECT_EQ(record.events, expected);
 
   // Outside every control the form itself gets the mouse.
-  int formDowns = 0;
+  int formEvents = 0;
   form->OnMouseDown = [&](TObject* sender, TMouseButton, TShiftState, int32_t x, int32_t y) {
     EXPECT_EQ(sender, form.get());
     EXPECT_EQ(x, 150);
-    ++formDowns;
+    ++formEvents;
   };
+  form->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { ++formEvents; };
   SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(150, 80));
   SendMessageA(hwnd, WM_LBUTTONUP, 0, At(150, 80));
-  EXPECT_EQ(formDowns, 1);
+  EXPECT_EQ(formEvents, 2);
+
+  // A control freed while it holds the mouse takes the rest of the press with it.
+  record.events.clear();
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(35, 25));
+  TComponent::Free(front);
+  SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, At(15, 15));
+  SendMessageA(hwnd, WM_LBUTTONUP, 0, At(15, 15));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(formEvents, 2);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"front down 0 5,5"}));
 }
 
 TEST(MouseRouting, ControlCursorAndWheel) {
