@@ -151,7 +151,7 @@ public:
   bool Focused() const;
 
   // Makes the windows of windowed children that were given this parent before its window existed.
-  virtual void CreateChildWindows();
+  void CreateChildWindows();
 
 protected:
   // Called when the window of this control's parent exists (windowed controls make theirs).
