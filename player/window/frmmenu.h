@@ -1,10 +1,14 @@
-// The menu window: its design-time components, start-up and end.
+// The menu window: its design-time components, the loaded menu and the window's run-time state.
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "ImgList.h"
+#include "MenuDescription.h"
+#include "MenuType.h"
 #include "Menus.h"
 
 class TfrmMenuCls : public TForm {
@@ -23,20 +27,79 @@ public:
   TImageList* ImageList1;
   TTimer* Timer5;
 
-  // Run-time state.
+  // Run-time state; the per-button arrays are used at indexes 1 to 100.
+  int32_t PendingLaunch = 0;
+  std::array<std::array<int32_t, PictureStates>, MaxButtons + 1> FrameCounts{};
+  std::array<int32_t, MaxButtons + 1> ButtonStates{};
+  std::array<int32_t, MaxButtons + 1> AnimDirections{};
+  int32_t DescFrame = 0;
+  int32_t SelectedButton = 0;
+  int32_t DragState = 0;
+  int32_t DragOriginX = 0, DragOriginY = 0;
   bool FormLoaded = false;
+  bool InMouseMove = false;
+  int32_t LastMouseX = 0, LastMouseY = 0;
+  std::array<int32_t, MaxButtons + 1> CurrentFrames{};
+  bool MenuReady = false;
+  bool InHighlight = false;
+  int32_t HighlightedButton = 0;
+  std::string SelectSoundFile;
+  int32_t MarqueeLength = 0;
+  int32_t MarqueePos = 0;
+  std::string MarqueeText;
+  std::string MarqueeSource;
+  TOVMenu MenuRecord;
+  bool RegionApplied = false;
   std::string CurrentMenuName;
 
+  // Start-up and end.
   void Form_Load(TObject* Sender);
   void Form_Unload(TObject* Sender);
   void ReadErrorSettings();
+
+  // Records and controls.
+  void StorePicture(int32_t button, int32_t state, int32_t frame, const TBitmap& bitmap);
+  bool HasPicture(int32_t button, int32_t state, int32_t frame) const;
   void CreateFixedControls();
+  void CreateButtonControls(int32_t n);
+
+  // Loading a menu.
   void LoadMenu(const std::string& menuName);
+  void CountFrames();
+
+  // Placement and region.
+  void PlaceWindow(int32_t mode);
+  void ApplyRegion(int32_t index);
+  void* BuildRegion(int32_t index);
+
+  // Highlight, states and animation.
+  void SetButtonState(int32_t n, int32_t state, bool withDescription);
+  void HighlightButton(int32_t n);
+  void ShowDescription(int32_t n);
+  void AnimateButtons();
+  void Timer3_Timer(TObject* Sender);
 
 private:
   // Plays the exit sound once in a run of the program.
   void RunExitSequence();
+  // The failure exit of a load: "Menu could not be read.", then the end or the previous menu.
+  void AbandonLoad();
+  void ApplyMenuFields(const MenuDescription& menu);
+  void ApplyButtonFields(int32_t n, const MenuButtonDescription& button);
+  void ReadPictures(int32_t count);
+  // Retires the previous menu's button controls and frees its pictures.
+  void FreeButtons();
+
+public:
+  // Frees the controls of earlier menus; runs when the application is idle.
+  void FreeRetiredControls();
+
+private:
+  void PlaySelectSound(int32_t n);
+
   bool exitSequenceDone_ = false;
+  // Controls of an earlier menu, freed once the events that may still run on them are over.
+  std::vector<TComponent*> retiredControls_;
 };
 
 extern TfrmMenuCls* frmMenuCls;

@@ -31,6 +31,7 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   Timer1 = makeTimer("Timer1");
   Timer4 = makeTimer("Timer4");
   Timer3 = makeTimer("Timer3");
+  Timer3->SetOnTimer([this](TObject* sender) { Timer3_Timer(sender); });
 
   imgAboutIcon = new TImage(this);
   imgAboutIcon->SetName("imgAboutIcon");
@@ -58,5 +59,7 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   SetVisible(true);
   OnCreate = [this](TObject* sender) { Form_Load(sender); };
   OnDestroy = [this](TObject* sender) { Form_Unload(sender); };
+  // Controls of an earlier menu are freed when no event handler can still be running on them.
+  Application->OnIdle = [this] { FreeRetiredControls(); };
   CreateWindowAndRunOnCreate("TfrmMenuCls");
 }

@@ -46,6 +46,7 @@ void TfrmMenuCls::Form_Load(TObject* Sender) {
   CreateFixedControls();
   ReadErrorSettings();
   LoadMenu(MenuNameFromArgument(ParamStr(1), PackageNames[1]));
+  if (Application->Terminated()) return;  // the first menu could not be read: the program ends
 
   const std::string startSound = ProgramFolder + "start.wav";
   if (FileOrFolderExists(startSound))
@@ -89,7 +90,3 @@ void TfrmMenuCls::ReadErrorSettings() {
   ShowNoViewerMessage = StrToBool(ReadTextLine(in));
   StrToBool(ReadTextLine(in));  // a third switch that no setting takes
 }
-
-void TfrmMenuCls::CreateFixedControls() {}
-
-void TfrmMenuCls::LoadMenu(const std::string& menuName) { CurrentMenuName = menuName; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "menu_writer.h"
 #include "package_writer.h"
 #include "temp_folder.h"
 
@@ -70,9 +71,14 @@ HWND FindMenuWindow(DWORD processId, DWORD waitMs) {
   return nullptr;
 }
 
-TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessWindowUntilItIsClosed) {
+TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
   TempFolder folder;
-  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe", pkgw::AppendPackage(PlayerProgram(), MenuEntries()));
+  pkgw::Menu menu;
+  menu.title = "End To End";
+  menu.positionMode = 4;  // bottom right corner
+  menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(200, 100, 0x00FF0000))};
+  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe",
+                       pkgw::AppendPackage(PlayerProgram(), {{"main.mnu", pkgw::MenuBytes(menu)}}));
   std::string commandLine = "\"" + folder.Path() + "Orvandel.exe\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
@@ -85,10 +91,20 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessWindowUntilItIsClosed) {
     const LONG style = GetWindowLongA(window, GWL_STYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), 0) << "the window has a frame";
     EXPECT_TRUE(style & WS_POPUP);
-    RECT client;
-    GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 235);
-    EXPECT_EQ(client.bottom, 135);
+    RECT placed;
+    GetWindowRect(window, &placed);
+    EXPECT_EQ(placed.right - placed.left, 200);
+    EXPECT_EQ(placed.bottom - placed.top, 100);
+    EXPECT_EQ(placed.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(placed.bottom, GetSystemMetrics(SM_CYSCREEN));
+    char caption[64] = {0};
+    GetWindowTextA(window, caption, sizeof caption);
+    EXPECT_STREQ(caption, "End To End");
+    // The background picture is on the screen: blue in the low byte of a pixel word is red 0.
+    HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, placed.left + 100, placed.top + 50);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(pixel, RGB(255, 0, 0)) << std::hex << pixel;
     PostMessageA(window, WM_CLOSE, 0, 0);
   }
   const bool ended = WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0;

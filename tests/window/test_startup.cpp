@@ -16,6 +16,7 @@
 #include "frmmenu.h"
 #include "launch.h"
 #include "mdlfilebin.h"
+#include "menu_writer.h"
 #include "package_writer.h"
 #include "temp_folder.h"
 
@@ -35,10 +36,12 @@ int RecordBuiltInSound(const char* sound, void*, uint32_t flags) {
 
 class Startup : public ::testing::Test {
 protected:
-  // Runs the player (this program) with a package of two entries, or none.
+  // Runs the player (this program) with a package of two menus, or none.
   PlayerRun Run(const std::string& arguments, bool withPackage = true) {
     std::vector<pkgw::PackageEntry> package;
-    if (withPackage) package = {{"MAIN.MNU", {1}}, {"sub.mnu", {2}}};
+    pkgw::Menu menu;
+    menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(64, 48, 0x00406080))};
+    if (withPackage) package = {{"MAIN.MNU", pkgw::MenuBytes(menu)}, {"sub menu.mnu", pkgw::MenuBytes(menu)}};
     return RunPlayer(folder_, package, arguments);
   }
   void WriteFile(const std::string& name, const std::string& content) {
@@ -57,7 +60,6 @@ TEST_F(Startup, MenuNameComesFromTheFirstArgumentWithoutItsFolder) {
       {"C:\\menus\\Main.mnu", "Main.mnu"},
       {"D:Main.mnu", "Main.mnu"},
       {"\"C:\\my menus\\Sub Menu.mnu\" second", "Sub Menu.mnu"},
-      {"C:\\menus\\", ""},
   };
   for (const Case& c : cases) {
     PlayerRun run = Run(c.arguments);
@@ -65,6 +67,17 @@ TEST_F(Startup, MenuNameComesFromTheFirstArgumentWithoutItsFolder) {
     EXPECT_TRUE(run.Has(std::string("menu=") + c.menu)) << c.arguments << "\n" << run.result;
     EXPECT_TRUE(run.Has("visible=1")) << run.result;
   }
+}
+
+TEST_F(Startup, EmptyMenuNameReadsTheProgramStartAsAMenuAndEnds) {
+  // An argument ending in "\" names the empty entry after the last one, at offset 0.
+  PlayerRun run = Run("C:\\menus\\");
+  ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[0].Text.substr(0, 38), "This is not an Orvandel Version 6 or a");
+  EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Information);
+  EXPECT_EQ(run.child.Dialogs[1].Text, "Menu could not be read.");
+  EXPECT_TRUE(run.Has("menu=")) << run.result;
+  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
 }
 
 TEST_F(Startup, PlaysTheBuiltInStartSoundAsyncAndTheExitSoundOnceAndSynchronously) {

@@ -1,0 +1,113 @@
+// Picture states, the highlight with its select sound, descriptions and the animation step.
+#include <windows.h>
+#include <mmsystem.h>
+
+#include "SoundOutput.h"
+#include "System.h"
+#include "animation_rules.h"
+#include "frmmenu.h"
+#include "mdlfilebin.h"
+
+void TfrmMenuCls::SetButtonState(int32_t n, int32_t state, bool withDescription) {
+  if (!MenuReady || n < 1) return;
+  TOVButton& button = MenuRecord.Buttons[n];
+  if (HasPicture(n, state, 0) && button.ImgBtn && button.ImgBtn->Tag != state) {
+    button.ImgBtn->Picture.Assign(*button.Pictures[state][0]);
+    button.ImgBtn->Tag = state;
+  }
+  CurrentFrames[n] = 0;
+  ButtonStates[n] = state;
+  AnimDirections[n] = 0;
+  if (withDescription) {
+    Application->ProcessMessages();
+    ShowDescription(n);
+  }
+}
+
+void TfrmMenuCls::PlaySelectSound(int32_t n) {
+  for (const std::string& candidate : SelectSoundCandidates(CurrentMenuName, n)) {
+    SelectSoundFile = candidate;
+    const std::string path = ProgramFolder + candidate;
+    if (FileOrFolderExists(path)) {
+      PlaySoundOutput(path.c_str(), nullptr, SND_ASYNC);
+      return;
+    }
+  }
+  PlayBuiltInSound(sndSelect, 1);
+}
+
+void TfrmMenuCls::HighlightButton(int32_t n) {
+  if (!MenuReady || n == HighlightedButton || InHighlight) return;
+  InHighlight = true;
+  try {
+    if (n >= 0) PlaySelectSound(n);
+    SetButtonState(HighlightedButton, 0, false);
+    if (n > 0) SetButtonState(n, 1, true);
+    HighlightedButton = n;
+    Application->ProcessMessages();
+  } catch (...) {
+    InHighlight = false;
+    throw;
+  }
+  InHighlight = false;
+}
+
+void TfrmMenuCls::ShowDescription(int32_t n) {
+  TOVMenu& menu = MenuRecord;
+  auto showText = [&menu](const std::string& text) {
+    if (text == menu.lblAccText->Caption()) return;
+    menu.lblAccText->SetCaption(text);
+    menu.lblAccTextShadow->SetCaption(text);
+  };
+  if (n < 0) {
+    if (!menu.DefaultDescription.empty()) showText(menu.DefaultDescription);
+    menu.AccText->SetVisible(false);
+    return;
+  }
+  const std::string& own = menu.Buttons[n].Description;
+  showText(own.empty() ? menu.DefaultDescription : own);
+  if (HasPicture(n, 3, 0)) {
+    if (menu.AccText->Tag != n) {
+      menu.AccText->Picture.Assign(*menu.Buttons[n].Pictures[3][0]);
+      menu.AccText->Tag = n;
+    }
+    menu.AccText->SetVisible(true);
+  } else {
+    menu.AccText->SetVisible(false);
+  }
+}
+
+void TfrmMenuCls::AnimateButtons() {
+  if (!MenuReady) return;
+  for (int32_t b = 1; b <= MenuRecord.ButtonCount; ++b) {
+    const int32_t s = ButtonStates[b];
+    const int32_t count = FrameCounts[b][s];
+    if (count == 0) continue;
+    TOVButton& button = MenuRecord.Buttons[b];
+    int32_t frame = CurrentFrames[b];
+    const double random = button.AnimMode == 1 ? RandomFraction() : 0.0;
+    if (!NextAnimationFrame(button.AnimMode, count, frame, AnimDirections[b], random)) continue;
+    if (!button.ImgBtn) continue;
+    const auto& picture = button.Pictures[s][frame];
+    if (picture) button.ImgBtn->Picture.Assign(*picture);
+    else button.ImgBtn->Picture.Assign(TBitmap());
+    CurrentFrames[b] = frame;
+  }
+  const int32_t s = SelectedButton;
+  if (s < 1 || s > MenuRecord.ButtonCount) return;
+  const int32_t m = FrameCounts[s][3];
+  if (m <= 0) return;
+  if (++DescFrame > m) DescFrame = 0;
+  const auto& picture = MenuRecord.Buttons[s].Pictures[3][DescFrame];
+  if (picture) MenuRecord.AccText->Picture.Assign(*picture);
+  else MenuRecord.AccText->Picture.Assign(TBitmap());
+}
+
+void TfrmMenuCls::Timer3_Timer(TObject* Sender) {
+  try {
+    AnimateButtons();
+  } catch (...) {
+    // An error in one step skips the rest of it; the next tick runs normally.
+  }
+  Application->ProcessMessages();
+}

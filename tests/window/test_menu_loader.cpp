@@ -1,0 +1,245 @@
+// Menus loaded for real by the player: fields on the window's controls, pictures in their slots,
+// the window placed and shaped, menu switches, failures, and the expiry notice.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "frmmenu.h"
+#include "menu_writer.h"
+#include "player_child.h"
+
+namespace {
+
+using pkgw::Menu;
+using pkgw::MenuButton;
+using pkgw::Picture;
+using pkgw::SolidPixels;
+
+MenuButton Button(int kind, int left, int top, const std::string& caption) {
+  MenuButton button;
+  button.kind = kind;
+  button.left = left;
+  button.top = top;
+  button.caption = caption;
+  button.shortcut = "x";
+  return button;
+}
+
+// A 300 x 200 menu with a picture, a push-button and an italic text button.
+Menu MainMenu() {
+  Menu menu;
+  menu.title = "Main Title";
+  menu.positionMode = 1;
+  menu.defaultDescription = "Welcome";
+  menu.shadowOffset = 3;
+  menu.initialButton = 2;
+  menu.transparentColorIndex = 4;
+  menu.regionString = "03000200" "00000010";
+  menu.buttons = {Button(0, 10, 20, "Pic"), Button(1, 30, 40, "&Win"), Button(2, 50, 60, "Text")};
+  menu.buttons[2].italic = pkgw::On;
+  menu.buttons[0].animMode = 3;
+  menu.buttons[0].description = "First button";
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(300, 200, 0x00336699)),
+                   Picture(1, 0, 0, SolidPixels(40, 30, 0x00FF0000)),
+                   Picture(1, 0, 1, SolidPixels(40, 30, 0x0000FF00)),
+                   Picture(1, 0, 2, SolidPixels(40, 30, 0x000000FF)),
+                   Picture(1, 1, 0, SolidPixels(40, 30, 0x00FFFFFF)),
+                   Picture(1, 1, 1, SolidPixels(40, 30, 0x00FFFF00))};
+  return menu;
+}
+
+Menu SmallMenu(int buttons) {
+  Menu menu;
+  menu.title = "Small";
+  for (int i = 0; i < buttons; ++i) menu.buttons.push_back(Button(0, 10 * i, 0, "B" + std::to_string(i + 1)));
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(120, 80, 0x00102030))};
+  return menu;
+}
+
+std::vector<pkgw::PackageEntry> Package(const std::vector<std::pair<std::string, Menu>>& menus) {
+  std::vector<pkgw::PackageEntry> entries;
+  for (const auto& [name, menu] : menus) entries.push_back({name, pkgw::MenuBytes(menu)});
+  return entries;
+}
+
+void ReportControl(std::ostream& report, const std::string& name) {
+  for (TComponent* component : frmMenuCls->Components())
+    if (component->Name() == name) {
+      auto* control = static_cast<TControl*>(component);
+      report << name << "=" << control->Visible() << "," << control->Left() << "," << control->Top() << ","
+             << control->Width() << "," << control->Height() << "," << control->Caption() << "|\n";
+      return;
+    }
+  report << name << "=none\n";
+}
+
+int CountNamed(const std::string& prefix) {
+  int count = 0;
+  for (TComponent* component : frmMenuCls->Components())
+    if (component->Name().rfind(prefix, 0) == 0) ++count;
+  return count;
+}
+
+PLAYER_SCENARIO(ReportMainMenu) {
+  TfrmMenuCls& form = *frmMenuCls;
+  RECT window;
+  GetWindowRect(static_cast<HWND>(form.Handle()), &window);
+  report << "caption=" << form.Caption() << "\n"
+         << "apptitle=" << Application->Title << "\n"
+         << "buttons=" << form.MenuRecord.ButtonCount << "\n"
+         << "bounds=" << window.left << "," << window.top << "," << window.right - window.left << ","
+         << window.bottom - window.top << "\n"
+         << "transparent=" << form.MenuRecord.TransparentColor << "\n"
+         << "region=" << form.RegionApplied << "\n"
+         << "highlighted=" << form.HighlightedButton << "\n"
+         << "frames1=" << form.FrameCounts[1][0] << "," << form.FrameCounts[1][1] << "\n"
+         << "description=" << form.MenuRecord.lblAccText->Caption() << "\n"
+         << "shadow=" << form.MenuRecord.lblAccTextShadow->Visible() << ","
+         << form.MenuRecord.lblAccTextShadow->Left() - form.MenuRecord.lblAccText->Left() << ","
+         << form.MenuRecord.lblAccTextShadow->Top() - form.MenuRecord.lblAccText->Top() << "\n"
+         << "marquee=" << form.MarqueeSource << "|\n"
+         << "ready=" << form.MenuReady << "\n";
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  GetWindowRgn(static_cast<HWND>(form.Handle()), region);
+  report << "cut00=" << !PtInRegion(region, 5, 0) << "\n"
+         << "cut01=" << !PtInRegion(region, 5, 1) << "\n";
+  DeleteObject(region);
+  for (const char* name : {"ImgBtn001", "KeyBtn001", "WinBtn002", "KeyBtn002", "LblBtn003", "KeyBtn003", "ImgBtn004"})
+    ReportControl(report, name);
+}
+
+TEST(MenuLoader, AppliesTheMenuToTheWindowAndItsControls) {
+  TempFolder folder;
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", MainMenu()}}), "", "ReportMainMenu");
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("caption=Main Title")) << run.result;
+  EXPECT_TRUE(run.Has("apptitle=Main Title")) << run.result;
+  EXPECT_TRUE(run.Has("marquee=Main Title     |")) << run.result;
+  EXPECT_TRUE(run.Has("buttons=3")) << run.result;
+  EXPECT_TRUE(run.Has("bounds=0,0,300,200")) << "placed top left at the background's size\n" << run.result;
+  EXPECT_TRUE(run.Has("transparent=128")) << "index 4 is the table's dark red\n" << run.result;
+  EXPECT_TRUE(run.Has("region=1")) << run.result;
+  EXPECT_TRUE(run.Has("cut00=1")) << "pixels 0 to 9 of row 0 are cut\n" << run.result;
+  EXPECT_TRUE(run.Has("cut01=0")) << run.result;
+  EXPECT_TRUE(run.Has("highlighted=2")) << run.result;
+  EXPECT_TRUE(run.Has("frames1=2,1")) << run.result;
+  EXPECT_TRUE(run.Has("description=Welcome")) << "the push-button has no description\n" << run.result;
+  EXPECT_TRUE(run.Has("shadow=1,3,3")) << run.result;
+  EXPECT_TRUE(run.Has("ready=1")) << run.result;
+  // Kind 0 shows its picture with "&" + shortcut on its keyboard button; kind 1 hides the
+  // keyboard button; kind 2 gives it the caption, and an italic label ends in one space.
+  EXPECT_TRUE(run.Has("ImgBtn001=1,10,20,40,30,|")) << run.result;
+  EXPECT_TRUE(run.Has("KeyBtn001=1,-40,-40,20,20,&x|")) << run.result;
+  EXPECT_EQ(run.Value("WinBtn002").substr(0, 12), "1,30,40,97,2") << run.result;
+  EXPECT_EQ(run.Value("KeyBtn002").substr(0, 1), "0") << run.result;
+  EXPECT_EQ(run.Value("LblBtn003").substr(0, 7), "1,50,60") << run.result;
+  EXPECT_NE(run.Value("LblBtn003").find(",Text |"), std::string::npos) << run.result;
+  EXPECT_TRUE(run.Has("KeyBtn003=1,-40,-40,20,20,Text|")) << run.result;
+  EXPECT_TRUE(run.Has("ImgBtn004=none")) << run.result;
+  // The initial highlight plays the built-in select sound, before the start sound.
+  const auto sounds = run.Sounds();
+  ASSERT_GE(sounds.size(), 2u) << run.result;
+  EXPECT_EQ(sounds[0], "builtin:select async");
+  EXPECT_EQ(sounds[1], "builtin:start async");
+}
+
+PLAYER_SCENARIO(SwitchMenus) {
+  TfrmMenuCls& form = *frmMenuCls;
+  report << "first=" << form.MenuRecord.ButtonCount << "," << CountNamed("ImgBtn") << "\n";
+  form.LoadMenu("SUB.mnu");
+  Application->DoIdle();
+  report << "sub=" << form.MenuRecord.ButtonCount << "," << CountNamed("ImgBtn") << "," << CountNamed("KeyBtn")
+         << "\n";
+  const size_t components = form.Components().size();
+  form.LoadMenu("sub.mnu");
+  Application->DoIdle();
+  report << "again=" << (form.Components().size() == components) << "," << form.MenuRecord.ButtonCount << "\n";
+  // An entry that holds no menu: its messages, then the previous menu is shown again.
+  form.LoadMenu("broken.mnu");
+  report << "broken=" << IsWindowVisible(static_cast<HWND>(form.Handle())) << "," << form.MenuRecord.ButtonCount
+         << "," << form.CurrentMenuName << "\n";
+  form.LoadMenu("missing.mnu");
+  report << "missing=" << IsWindowVisible(static_cast<HWND>(form.Handle())) << "," << form.HighlightedButton << "\n";
+}
+
+TEST(MenuLoader, SwitchingMenusReplacesEveryButtonAndFailuresKeepThePreviousMenu) {
+  TempFolder folder;
+  Menu broken = SmallMenu(1);
+  broken.kind = 2;
+  PlayerRun run = RunPlayer(
+      folder, Package({{"main.mnu", SmallMenu(5)}, {"sub.mnu", SmallMenu(3)}, {"broken.mnu", broken}}), "",
+      "SwitchMenus");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("first=5,5")) << run.result;
+  EXPECT_TRUE(run.Has("sub=3,3,3")) << run.result;
+  EXPECT_TRUE(run.Has("again=1,3")) << run.result;
+  EXPECT_TRUE(run.Has("broken=1,3,broken.mnu")) << run.result;
+  EXPECT_TRUE(run.Has("missing=1,0")) << run.result;
+  std::vector<std::string> texts;
+  for (const DialogRecord& dialog : run.child.Dialogs) texts.push_back(dialog.Text);
+  ASSERT_EQ(texts.size(), 4u) << run.result;
+  EXPECT_EQ(texts[0].substr(0, 30), "This is not an Orvandel Versio");
+  EXPECT_EQ(texts[1], "Menu could not be read.");
+  EXPECT_EQ(texts[2], "Could not locate specified package:\r\rmissing.mnu");
+  EXPECT_EQ(texts[3], "Menu could not be read.");
+}
+
+TEST(MenuLoader, FirstMenuMissingEndsTheProgramAfterTwoMessages) {
+  TempFolder folder;
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", SmallMenu(1)}}), "other.mnu");
+  ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[0].Text, "Could not locate specified package:\r\rother.mnu");
+  EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Warning);
+  EXPECT_EQ(run.child.Dialogs[1].Text, "Menu could not be read.");
+  EXPECT_EQ(run.child.Dialogs[1].Icon, DialogIcon::Error);
+  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:exit sync"})) << "no start sound\n" << run.result;
+}
+
+TEST(MenuLoader, WrongTagsReportOnceAndTheNextLoadIsClean) {
+  TempFolder folder;
+  pkgw::MenuStream damaged = pkgw::WriteMenu(SmallMenu(2));
+  damaged.bytes[damaged.pictures[0]] = 9;  // the background picture's tag
+  std::vector<pkgw::PackageEntry> package = {{"main.mnu", damaged.bytes}, {"sub.mnu", pkgw::MenuBytes(SmallMenu(1))}};
+  PlayerRun run = RunPlayer(folder, package, "", "LoadSubMenu");
+  ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[0].Text, "Error loading binary menu data.");
+  EXPECT_EQ(run.child.Dialogs[0].Caption, "Warning");
+  EXPECT_TRUE(run.Has("visible=1")) << run.result;
+  EXPECT_TRUE(run.Has("sub=1")) << run.result;
+}
+
+PLAYER_SCENARIO(LoadSubMenu) {
+  frmMenuCls->LoadMenu("sub.mnu");
+  report << "sub=" << frmMenuCls->MenuRecord.ButtonCount << "\n";
+}
+
+TEST(MenuLoader, ExpiredMenuShowsItsNoticeAndStaysUsable) {
+  struct Case {
+    const char* year;
+    const char* message;
+    bool notice;
+  } cases[] = {{"2000", "Expired!", true}, {"9999", "Not yet", false}, {"0", "Never", false}, {"2000", "", false}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    Menu menu = SmallMenu(1);
+    menu.expiryYear = c.year;
+    menu.expiryMonth = "6";
+    menu.expiryDay = "15";
+    menu.expiryMessage = c.message;
+    PlayerRun run = RunPlayer(folder, Package({{"main.mnu", menu}}), "");
+    EXPECT_TRUE(run.Has("visible=1")) << run.result;
+    ASSERT_EQ(run.child.Dialogs.size(), c.notice ? 1u : 0u) << c.year << " " << c.message;
+    if (c.notice) {
+      EXPECT_EQ(run.child.Dialogs[0].Text, c.message);
+      EXPECT_EQ(run.child.Dialogs[0].Caption, "Expiration Information");
+      EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Information);
+    }
+  }
+}
+
+}  // namespace
