@@ -15,7 +15,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb xdotool x11-utils imagemagick fonts-wine
   cmake ninja-build googletest
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev zlib1g-dev
   dpkg-dev nasm python3
 )
 

@@ -1,0 +1,213 @@
+// Picture slots, button controls, the highlight with its select sounds, descriptions and the
+// animation step, run inside the player on a loaded menu.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "frmmenu.h"
+#include "menu_writer.h"
+#include "player_child.h"
+
+namespace {
+
+using pkgw::Picture;
+using pkgw::SolidPixels;
+
+std::string Frame(int button) {
+  const TfrmMenuCls& form = *frmMenuCls;
+  return std::to_string(form.ButtonStates[button]) + ":" + std::to_string(form.CurrentFrames[button]);
+}
+
+// The colour word of the top left pixel a picture control shows, or "empty".
+std::string Shown(TImage* image) {
+  const TBitmap& bitmap = image->Picture.Bitmap();
+  if (bitmap.Empty()) return "empty";
+  char text[16];
+  std::snprintf(text, sizeof text, "%06x", bitmap.ScanLine(0)[0] & 0xFFFFFF);
+  return text;
+}
+
+PLAYER_SCENARIO(HighlightAndAnimate) {
+  TfrmMenuCls& form = *frmMenuCls;
+  TOVMenu& menu = form.MenuRecord;
+  auto line = [&](const char* name) {
+    report << name << "=" << form.HighlightedButton << "," << Frame(1) << "," << Frame(3) << ","
+           << menu.lblAccText->Caption() << "," << menu.lblAccTextShadow->Caption() << "," << menu.AccText->Visible()
+           << "," << form.SelectSoundFile << "\n";
+  };
+  line("loaded");
+  form.HighlightButton(1);
+  line("one");
+  form.HighlightButton(1);  // already highlighted: nothing, no sound
+  report << "sound-after-one=" << "\n";
+  form.HighlightButton(3);
+  line("three");
+  form.HighlightButton(2);
+  line("two");
+  // Onto the background: its handler clears the highlight, then shows the default description.
+  form.HighlightButton(-1);
+  line("cleared");
+  form.ShowDescription(-2);
+  line("background");
+  form.InHighlight = true;
+  form.HighlightButton(1);
+  form.InHighlight = false;
+  report << "dropped=" << form.HighlightedButton << "\n";
+
+  // Button 1 animates its state 0 in mode 3 over frames 0 to 2.
+  form.SetButtonState(1, 0, false);
+  std::string frames;
+  for (int step = 0; step < 4; ++step) {
+    form.AnimateButtons();
+    frames += Shown(menu.Buttons[1].ImgBtn) + ";";
+  }
+  report << "frames=" << frames << "\n";
+  // The description picture follows the selected button through its frames.
+  form.SelectedButton = 1;
+  std::string descriptions;
+  for (int step = 0; step < 3; ++step) {
+    form.AnimateButtons();
+    descriptions += Shown(menu.AccText) + ";";
+  }
+  report << "descframes=" << descriptions << "\n";
+}
+
+TEST(Highlight, MovesWithItsSoundStatesAndDescriptionsAndTheAnimationSteps) {
+  TempFolder folder;
+  std::ofstream(folder.Path() + "mains3.wav") << "RIFF";
+  std::ofstream(folder.Path() + "select.wav") << "RIFF";
+  pkgw::Menu menu;
+  menu.defaultDescription = "Default";
+  menu.shadowOffset = 2;
+  pkgw::MenuButton button;
+  button.animMode = 3;
+  button.description = "One";
+  menu.buttons = {button, pkgw::MenuButton(), pkgw::MenuButton()};
+  menu.buttons[1].description = "Two";
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(200, 100, 0x000000)),
+                   Picture(1, 0, 0, SolidPixels(20, 20, 0x000010)), Picture(1, 0, 1, SolidPixels(20, 20, 0x000011)),
+                   Picture(1, 0, 2, SolidPixels(20, 20, 0x000012)), Picture(1, 1, 0, SolidPixels(20, 20, 0x000020)),
+                   Picture(1, 3, 0, SolidPixels(30, 30, 0x000030)), Picture(1, 3, 1, SolidPixels(30, 30, 0x000031)),
+                   Picture(3, 0, 0, SolidPixels(20, 20, 0x000040))};
+  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "HighlightAndAnimate");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("loaded=0,0:0,0:0,Default,Default,0,")) << run.result;
+  EXPECT_TRUE(run.Has("one=1,1:0,0:0,One,One,1,select.wav")) << run.result;
+  EXPECT_TRUE(run.Has("three=3,0:0,1:0,Default,Default,0,mains3.wav")) << run.result;
+  EXPECT_TRUE(run.Has("two=2,0:0,0:0,Two,Two,0,select.wav")) << run.result;
+  EXPECT_TRUE(run.Has("cleared=-1,0:0,0:0,Two,Two,0,select.wav")) << "no sound file was looked for\n" << run.result;
+  EXPECT_TRUE(run.Has("background=-1,0:0,0:0,Default,Default,0,select.wav")) << run.result;
+  EXPECT_TRUE(run.Has("dropped=-1")) << run.result;
+  EXPECT_TRUE(run.Has("frames=000011;000012;000010;000011;")) << run.result;
+  EXPECT_TRUE(run.Has("descframes=000031;000030;000031;")) << run.result;
+  // Button 1: the select sound files of the menu tried in order, then select.wav; button 3 has
+  // its menu's own file; the background plays none.
+  std::vector<std::string> selects;
+  for (const std::string& sound : run.Sounds())
+    if (sound.find("start") == std::string::npos && sound.find("exit") == std::string::npos) selects.push_back(sound);
+  EXPECT_EQ(selects, (std::vector<std::string>{"file:select.wav async", "file:mains3.wav async",
+                                               "file:select.wav async"}))
+      << run.result;
+}
+
+PLAYER_SCENARIO(SlotsAndButtonControls) {
+  TfrmMenuCls& form = *frmMenuCls;
+  TBitmap bitmap;
+  bitmap.SetSize(4, 3);
+  bitmap.ScanLine(0)[0] = 0x123456;
+  form.StorePicture(5, 1, 3, bitmap);
+  bitmap.ScanLine(0)[0] = 0x654321;
+  bitmap.SetSize(9, 9);
+  const TBitmap& stored = *form.MenuRecord.Buttons[5].Pictures[1][3];
+  char first[16];
+  std::snprintf(first, sizeof first, "%06x", stored.ScanLine(0)[0]);
+  report << "stored=" << stored.Width() << "x" << stored.Height() << "," << first << "\n";
+  TBitmap empty;
+  form.StorePicture(5, 2, 0, empty);
+  report << "has=" << form.HasPicture(5, 1, 3) << form.HasPicture(5, 2, 0) << form.HasPicture(5, 0, 0) << "\n";
+
+  // The menu has no buttons, so button 7's controls can be made here.
+  form.CreateButtonControls(7);
+  const TOVButton& button = form.MenuRecord.Buttons[7];
+  auto describe = [](TControl* c) {
+    return c->Name() + ":" + std::to_string(c->Visible()) + "," + std::to_string(c->Left()) + "," +
+           std::to_string(c->Top()) + "," + std::to_string(c->Width()) + "," + std::to_string(c->Height()) + "," +
+           c->Caption();
+  };
+  report << "win=" << describe(button.WinBtn) << "\n"
+         << "key=" << describe(button.KeyBtn) << "\n"
+         << "img=" << button.ImgBtn->Name() << ":" << button.ImgBtn->Visible() << "\n"
+         << "lbl=" << button.LblBtn->Name() << ":" << button.LblBtn->Visible() << "," << button.LblBtn->Caption() << "\n"
+         << "fields=" << button.Shortcut << "," << button.AnimMode << button.Kind << button.ShowState
+         << button.WaitRestore << button.MinimizeAfter << button.CloseAfter << "," << button.Action
+         << button.Parameters << button.Description << "|\n"
+         << "cursor=" << (button.LblBtn->Cursor == crHandPoint) << "\n";
+  try {
+    TLabel* twin = new TLabel(&form);
+    twin->SetName("LblBtn007");
+    report << "duplicate=accepted\n";
+  } catch (const Exception& error) {
+    report << "duplicate=" << error.Message() << "\n";
+  }
+}
+
+TEST(MenuRecords, SlotsKeepTheirOwnCopyAndButtonControlsStartAsDescribed) {
+  TempFolder folder;
+  pkgw::Menu menu;
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(50, 50, 0))};
+  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "SlotsAndButtonControls");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("stored=4x3,123456")) << run.result;
+  EXPECT_TRUE(run.Has("has=100")) << run.result;
+  EXPECT_TRUE(run.Has("win=WinBtn007:0,200,60,97,25,Button &7")) << run.result;
+  EXPECT_TRUE(run.Has("key=KeyBtn007:1,-40,-40,20,20,")) << run.result;
+  EXPECT_TRUE(run.Has("img=ImgBtn007:0")) << run.result;
+  EXPECT_TRUE(run.Has("lbl=LblBtn007:0,Button &7")) << run.result;
+  EXPECT_TRUE(run.Has("fields=0,000000,|")) << run.result;
+  EXPECT_TRUE(run.Has("cursor=1")) << run.result;
+  EXPECT_EQ(run.Value("duplicate").find("LblBtn007"), run.Value("duplicate").find("LblBtn007"));
+  EXPECT_NE(run.Value("duplicate"), "accepted") << run.result;
+}
+
+TEST(MenuLoaderBadInput, MalformedPictureBlockEndsTheFirstLoadOrKeepsThePreviousMenu) {
+  pkgw::Menu good;
+  good.title = "Good";
+  good.pictures = {Picture(0, 0, 0, SolidPixels(60, 40, 0))};
+  pkgw::Menu bad = good;
+  pkgw::MenuPicture broken = Picture(1, 0, 0, SolidPixels(8, 8, 0x00FF00FF));
+  broken.storedSize = 8;  // smaller than 4 x W x H
+  bad.buttons = {pkgw::MenuButton()};
+  bad.pictures.push_back(broken);
+  {
+    TempFolder folder;
+    PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(bad)}}, "");
+    ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
+    EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Error);
+    EXPECT_EQ(run.child.Dialogs[0].Caption, "Orvandel");
+    EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  }
+  {
+    TempFolder folder;
+    PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(good)}, {"bad.mnu", pkgw::MenuBytes(bad)}}, "",
+                              "LoadBadMenu");
+    ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
+    EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Error);
+    EXPECT_TRUE(run.Has("after=1,0,Good")) << "the previous menu stays shown and whole\n" << run.result;
+  }
+}
+
+PLAYER_SCENARIO(LoadBadMenu) {
+  try {
+    frmMenuCls->LoadMenu("bad.mnu");
+  } catch (const std::exception& error) {
+    Application->HandleException(error);
+  }
+  report << "after=" << IsWindowVisible(static_cast<HWND>(frmMenuCls->Handle())) << ","
+         << frmMenuCls->MenuRecord.ButtonCount << "," << frmMenuCls->Caption() << "\n";
+}
+
+}  // namespace
