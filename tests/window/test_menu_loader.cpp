@@ -243,3 +243,24 @@ TEST(MenuLoader, ExpiredMenuShowsItsNoticeAndStaysUsable) {
 }
 
 }  // namespace
+
+namespace {
+
+PLAYER_SCENARIO(ReportLimits) {
+  TfrmMenuCls& form = *frmMenuCls;
+  report << "limits=" << form.MenuRecord.ButtonCount << "," << form.HasPicture(0, 0, 0) << ","
+         << form.HasPicture(100, 0, 0) << "," << CountNamed("ImgBtn") << "\n";
+}
+
+TEST(MenuLoader, MoreThanAHundredButtonsAreCutToAHundredAndThePicturesStillLineUp) {
+  TempFolder folder;
+  Menu menu = SmallMenu(101);
+  menu.pictures.push_back(Picture(100, 0, 0, SolidPixels(8, 8, 0x00FFFFFF)));
+  menu.pictures.push_back(Picture(101, 0, 0, SolidPixels(8, 8, 0x00FFFFFF)));  // no slot: dropped
+  menu.pictures.push_back(Picture(5, 4, 0, SolidPixels(8, 8, 0x00FFFFFF)));    // no such state: dropped
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", menu}}), "", "ReportLimits");
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.result;
+  EXPECT_TRUE(run.Has("limits=100,1,1,100")) << run.result;
+}
+
+}  // namespace
