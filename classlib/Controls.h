@@ -154,6 +154,8 @@ public:
   void CreateChildWindows();
 
 protected:
+  // Marks a child's rectangle of this window for redrawing (forms may collect the marks).
+  virtual void InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_t bottom);
   // Called when the window of this control's parent exists (windowed controls make theirs).
   virtual void ParentWindowReady() {}
   // Called when a child leaves this control's list (it is being freed or reparented).

@@ -43,6 +43,11 @@ public:
   void Close();
   // The topmost visible windowless control at a client position; nullptr for none.
   TControl* ControlAtPos(int32_t x, int32_t y) const;
+  // Between these, the areas that controls mark for redrawing are collected and marked at the
+  // outermost EndUpdate in one call: one round trip to the window system in place of one per
+  // control. The next paint redraws the same area either way.
+  void BeginUpdate() { ++updateDepth_; }
+  void EndUpdate();
 
   void BeforeDestruction() override;
   // The window procedure of the form's window; derived forms extend it.
@@ -53,6 +58,7 @@ protected:
   void CreateWindowAndRunOnCreate(const std::string& windowClass);
   void CaptionChanged() override;
   void ControlRemoved(TControl* control) override;
+  void InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
 
 private:
   struct BackBuffer;
@@ -68,6 +74,20 @@ private:
   bool mouseDropped_ = false;  // the control that held the mouse was freed
   int32_t clientWidth_ = 0, clientHeight_ = 0;
   bool destroying_ = false;
+  int32_t updateDepth_ = 0;
+  void* pendingArea_ = nullptr;  // the region collected since the outermost BeginUpdate
+};
+
+// Holds a form's update open for a scope: BeginUpdate now, EndUpdate however the scope ends.
+class TFormUpdate {
+public:
+  explicit TFormUpdate(TForm& form) : form_(form) { form_.BeginUpdate(); }
+  ~TFormUpdate() { form_.EndUpdate(); }
+  TFormUpdate(const TFormUpdate&) = delete;
+  TFormUpdate& operator=(const TFormUpdate&) = delete;
+
+private:
+  TForm& form_;
 };
 
 class TApplication : public TComponent {

@@ -124,8 +124,9 @@ void TButton::DestroyButtonWindow() {
   DestroyWindow(hwnd);
 }
 
+// A hidden window is drawn whole when it is shown.
 void TButton::Invalidate() {
-  if (handle_) InvalidateRect(static_cast<HWND>(handle_), nullptr, TRUE);
+  if (handle_ && Visible()) InvalidateRect(static_cast<HWND>(handle_), nullptr, TRUE);
 }
 
 void TButton::CaptionChanged() {

@@ -79,8 +79,7 @@ void TControl::Invalidate() {
 
 void TControl::InvalidateArea() {
   if (!parent_ || !parent_->HandleAllocated() || width_ <= 0 || height_ <= 0) return;
-  RECT area = {left_, top_, left_ + width_, top_ + height_};
-  InvalidateRect(static_cast<HWND>(parent_->Handle()), &area, FALSE);
+  parent_->InvalidateChildArea(left_, top_, left_ + width_, top_ + height_);
 }
 
 // --- TWinControl ------------------------------------------------------------------------------
@@ -88,6 +87,11 @@ void TControl::InvalidateArea() {
 // The children outlive this part of the control only as components of their owner.
 TWinControl::~TWinControl() {
   for (TControl* control : controls_) control->parent_ = nullptr;
+}
+
+void TWinControl::InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  RECT area = {left, top, right, bottom};
+  InvalidateRect(static_cast<HWND>(handle_), &area, FALSE);
 }
 
 void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {

@@ -94,6 +94,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) { TControl::SetVisible(fals
 
 // Forms are freed through TComponent::Free, which runs OnDestroy while the form is still whole.
 TForm::~TForm() {
+  if (pendingArea_) DeleteObject(static_cast<HRGN>(pendingArea_));
   if (handle_) {
     HWND hwnd = static_cast<HWND>(handle_);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
@@ -164,6 +165,32 @@ void TForm::Invalidate() {
   if (handle_) InvalidateRect(static_cast<HWND>(handle_), nullptr, FALSE);
 }
 
+void TForm::InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (updateDepth_ == 0) {
+    TWinControl::InvalidateChildArea(left, top, right, bottom);
+    return;
+  }
+  HRGN area = CreateRectRgn(left, top, right, bottom);
+  if (!area) {
+    TWinControl::InvalidateChildArea(left, top, right, bottom);
+    return;
+  }
+  if (!pendingArea_) {
+    pendingArea_ = area;
+    return;
+  }
+  CombineRgn(static_cast<HRGN>(pendingArea_), static_cast<HRGN>(pendingArea_), area, RGN_OR);
+  DeleteObject(area);
+}
+
+void TForm::EndUpdate() {
+  if (updateDepth_ == 0 || --updateDepth_ > 0 || !pendingArea_) return;
+  HRGN area = static_cast<HRGN>(pendingArea_);
+  pendingArea_ = nullptr;
+  if (handle_) InvalidateRgn(static_cast<HWND>(handle_), area, FALSE);
+  DeleteObject(area);
+}
+
 // A control freed while it holds the mouse takes the rest of that press with it.
 void TForm::ControlRemoved(TControl* control) {
   if (control != mouseControl_) return;
@@ -185,7 +212,9 @@ TControl* TForm::ControlAtPos(int32_t x, int32_t y) const {
 }
 
 // Paints the client area's rectangle [left, top, right, bottom) onto dc. With a region, only
-// its part of the rectangle is painted, and only the controls it touches.
+// the controls it touches are painted. The back buffer is not clipped to the region (clipping
+// each control to a region of many rectangles costs more than the pixels): the paint's own DC
+// keeps the copy to the window within it.
 void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, int32_t bottom, void* regionHandle) {
   HDC target = static_cast<HDC>(dcHandle);
   HRGN region = static_cast<HRGN>(regionHandle);
@@ -197,7 +226,6 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
   HDC dc = buffer_->dc;
   const RECT area = {left, top, right, bottom};
   const int saved = SaveDC(dc);
-  if (region) SelectClipRgn(dc, region);
   IntersectClipRect(dc, left, top, right, bottom);
   HBRUSH brush = CreateSolidBrush(ColorToRGB(Color));
   FillRect(dc, &area, brush);

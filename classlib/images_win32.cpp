@@ -3,6 +3,19 @@
 
 #include "ExtCtrls.h"
 
+namespace {
+// The memory DC that every image is drawn from: one for the program, since making a DC for
+// each paint costs more than copying a button's pixels.
+struct SourceDC {
+  HDC handle = CreateCompatibleDC(nullptr);
+  ~SourceDC() { if (handle) DeleteDC(handle); }
+};
+HDC ImageSource() {
+  static SourceDC source;
+  return source.handle;
+}
+}  // namespace
+
 void TImage::TPicture::Assign(const TBitmap& bitmap) {
   bitmap_.Assign(bitmap);
   image_.PictureChanged();
@@ -29,11 +42,11 @@ void TImage::Paint(void* dcHandle) {
   HDC dc = static_cast<HDC>(dcHandle);
   const TBitmap& bitmap = Picture.Bitmap();
   if (!bitmap.Empty()) {
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, static_cast<HBITMAP>(bitmap.Handle()));
-    BitBlt(dc, 0, 0, bitmap.Width(), bitmap.Height(), source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    if (HDC source = ImageSource()) {
+      HGDIOBJ old = SelectObject(source, static_cast<HBITMAP>(bitmap.Handle()));
+      BitBlt(dc, 0, 0, bitmap.Width(), bitmap.Height(), source, 0, 0, SRCCOPY);
+      SelectObject(source, old);
+    }
   } else if (!Picture.Icon.Empty()) {
     DrawIconEx(dc, 0, 0, static_cast<HICON>(Picture.Icon.Handle()), 0, 0, 0, nullptr, DI_NORMAL);
   }

@@ -79,6 +79,8 @@ void TfrmMenuCls::ShowDescription(int32_t n) {
 
 void TfrmMenuCls::AnimateButtons() {
   if (!MenuReady) return;
+  // The frames that change are marked for redrawing together; Timer3_Timer then paints them.
+  TFormUpdate update(*this);
   for (int32_t b = 1; b <= MenuRecord.ButtonCount; ++b) {
     const int32_t s = ButtonStates[b];
     const int32_t count = FrameCounts[b][s];

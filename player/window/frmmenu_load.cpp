@@ -102,6 +102,8 @@ void TfrmMenuCls::LoadMenu(const std::string& menuName) {
   }
 
   try {
+    // Hundreds of controls change while the window is hidden: their redraws are marked at once.
+    TFormUpdate update(*this);
     FreeButtons();
     MenuRecord.ButtonCount = MenuButtonCount > MaxButtons ? MaxButtons : MenuButtonCount;
     MenuRecord.AccText->Tag = -1;

@@ -221,6 +221,45 @@ TEST(Painting, ChangingAControlRedrawsOnlyItsRectangle) {
   EXPECT_EQ(image->Height(), 0);
 }
 
+// Changes made during an update are marked for redrawing together at its end, as exactly the
+// changed controls' rectangles; the paint then leaves the rest of the window as it was.
+TEST(Painting, AnUpdateMarksItsChangesTogetherAtItsEnd) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  TImage* first = SolidImage(*form, 10, 10, kRedPixel);
+  TImage* second = SolidImage(*form, 120, 60, kRedPixel);
+  SolidImage(*form, 70, 45, kRedPixel);  // between the two, unchanged
+  UpdateWindow(form->Window());
+  TBitmap blue;
+  FillBitmap(blue, 40, 30, kBluePixel);
+  RECT pending;
+  {
+    TFormUpdate update(*form);
+    first->Picture.Assign(blue);
+    {
+      TFormUpdate nested(*form);
+      second->Picture.Assign(blue);
+    }
+    EXPECT_FALSE(GetUpdateRect(form->Window(), &pending, FALSE)) << "marked before the outermost end";
+  }
+  HRGN marked = CreateRectRgn(0, 0, 0, 0), expected = CreateRectRgn(10, 10, 50, 40);
+  HRGN other = CreateRectRgn(120, 60, 160, 90);
+  CombineRgn(expected, expected, other, RGN_OR);
+  EXPECT_EQ(GetUpdateRgn(form->Window(), marked, FALSE), COMPLEXREGION);
+  EXPECT_TRUE(EqualRgn(marked, expected)) << "the marked area is the two changed rectangles";
+  DeleteObject(marked);
+  DeleteObject(expected);
+  DeleteObject(other);
+  UpdateWindow(form->Window());
+  HDC window = GetDC(form->Window());
+  EXPECT_EQ(GetPixel(window, 20, 20), kBlue);
+  EXPECT_EQ(GetPixel(window, 150, 85), kBlue);
+  EXPECT_EQ(GetPixel(window, 80, 50), kRed) << "the control between them still shows";
+  EXPECT_EQ(GetPixel(window, 60, 20), kGreen);
+  ReleaseDC(form->Window(), window);
+  EXPECT_EQ(PaintedPixel(*form, 80, 50), kRed);
+}
+
 struct MouseRecord {
   std::vector<std::string> events;
   void Bind(TControl* control, const std::string& name) {

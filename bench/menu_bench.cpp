@@ -1,0 +1,444 @@
+// Menu window benchmark: the player itself, started from a copy of this program with a package
+// appended, loads the heavy menu (an 800 x 600 background and 100 picture buttons with states
+// 0 to 2 and frames 0 to 8 of 96 x 48), animates all 100 buttons, and switches 200 times to a
+// sub-menu and back. Each figure is set against a baseline measured in the same run:
+// - load time against zlib alone inflating the menu's pixel blocks (goal: at most 1.5 times);
+// - private bytes after the load against the decoded pixel bytes (goal: at most 1.3 times,
+//   plus the constant of the process without the menu);
+// - one animation step against blitting the same 100 frames to the window directly (goal: at
+//   most 1.5 times), and the area that a step redraws;
+// - GDI objects and memory after 200 loads of a sub-menu and back against after the first two.
+#include <windows.h>
+#include <psapi.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "SoundOutput.h"
+#include "TarselUtils.h"
+#include "frmmenu.h"
+#include "gdi_object_count.h"
+#include "menu_writer.h"
+
+using namespace pkgw;
+
+namespace {
+
+const char kChildVariable[] = "ORV_MENU_BENCH";
+constexpr int kLoadRounds = 5;
+constexpr int kAnimationRounds = 7;
+constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
+int switches = 200;  // a first argument sets another number, for a quick run
+
+// Rendered-looking pixels: a smooth pattern with a little noise in every channel.
+Pixels NoisyPixels(int32_t width, int32_t height, uint32_t seed) {
+  Pixels p = PatternPixels(width, height, seed * 0x010203u);
+  uint32_t state = seed;
+  for (uint32_t& word : p.words) {
+    state = state * 1664525u + 1013904223u;
+    word = (word ^ (state >> 8 & 0x070707u)) & 0xFFFFFFu;
+  }
+  return p;
+}
+
+// A menu of picture buttons that all loop through frames 0 to 8 in each of states 0 to 2.
+Menu ButtonMenu(const char* title, int32_t width, int32_t height, int buttons) {
+  Menu menu;
+  menu.title = title;
+  menu.animInterval = 0;  // the benchmark runs the steps itself
+  menu.pictures.push_back(Picture(0, 0, 0, NoisyPixels(width, height, 1)));
+  const int columns = std::max(1, (width - 96) / 78 + 1);
+  for (int n = 1; n <= buttons; ++n) {
+    MenuButton button;
+    button.left = (n - 1) % columns * 78;
+    button.top = (n - 1) / columns * 54;
+    button.animMode = 3;
+    button.action = "none";
+    menu.buttons.push_back(button);
+    for (int state = 0; state <= 2; ++state)
+      for (int frame = 0; frame <= 8; ++frame)
+        menu.pictures.push_back(Picture(static_cast<uint8_t>(n), static_cast<uint8_t>(state), frame,
+                                        NoisyPixels(96, 48, static_cast<uint32_t>(n * 100 + state * 10 + frame))));
+  }
+  return menu;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+template <class F> double TimeOf(F&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// --- the parent: writes the player copy and the blocks, runs it, prints its figures ----------
+
+// A little-endian word of a written stream (this machine's order too).
+uint32_t WordAt(const uint8_t* at) {
+  uint32_t value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// The zlib streams of a written menu's picture records (after tag, place, W, H, C and U), each
+// as its length, its inflated size and its bytes.
+Bytes BlocksOf(const MenuStream& written) {
+  Bytes out;
+  for (size_t start : written.pictures) {
+    const uint8_t* record = written.bytes.data() + start;
+    const uint32_t length = WordAt(record + 16) - 4;
+    out.insert(out.end(), record + 16, record + 24);  // C (length + 4) and U
+    out.insert(out.end(), record + 24, record + 24 + length);
+  }
+  return out;
+}
+
+int RunParent() {
+  char own[MAX_PATH];
+  GetModuleFileNameA(nullptr, own, MAX_PATH);
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "orvandel-menu-bench\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+
+  std::printf("writing the menus...\n");
+  std::fflush(stdout);
+  Menu start;
+  start.title = "Start";
+  start.pictures.push_back(Picture(0, 0, 0, NoisyPixels(64, 64, 7)));
+  const MenuStream heavy = WriteMenu(ButtonMenu("Heavy", 800, 600, 100));
+  const Bytes main = MenuBytes(ButtonMenu("Main", 640, 480, 12));
+  const Bytes sub = MenuBytes(ButtonMenu("Sub", 320, 240, 4));
+  WriteFileBytes(folder + "blocks.bin", BlocksOf(heavy));
+  WriteFileBytes(folder + "player.exe",
+                 AppendPackage(ReadFileBytes(own), {{"start.mnu", MenuBytes(start)},
+                                                    {"heavy.mnu", heavy.bytes},
+                                                    {"main.mnu", main},
+                                                    {"sub.mnu", sub}}));
+
+  const std::string results = folder + "results.txt";
+  const std::string variable = std::string(kChildVariable) + "=" + std::to_string(switches) + "|" + results;
+  _putenv(variable.c_str());
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  std::string command = "\"" + folder + "player.exe\"";
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &process)) {
+    std::fprintf(stderr, "the player copy did not start\n");
+    return 1;
+  }
+  const bool ended = WaitForSingleObject(process.hProcess, 20 * 60 * 1000) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  std::ifstream in(results);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::fputs(text.c_str(), stdout);
+  if (!ended) std::printf("the player did not end in time\n");
+  in.close();
+  for (const char* name : {"player.exe", "blocks.bin", "results.txt"}) DeleteFileA((folder + name).c_str());
+  RemoveDirectoryA(folder.c_str());
+  return ended ? 0 : 1;
+}
+
+// --- the child: the player, measured from inside ---------------------------------------------
+
+// One zlib stream of blocks.bin: where it starts, its length and its inflated size.
+struct Block {
+  size_t at;
+  uint32_t length, size;
+};
+
+std::vector<Block> ParseBlocks(const Bytes& file) {
+  std::vector<Block> blocks;
+  size_t at = 0;
+  while (at + 8 <= file.size()) {
+    const Block block{at + 8, WordAt(&file[at]) - 4, WordAt(&file[at + 4])};
+    blocks.push_back(block);
+    at = block.at + block.length;
+  }
+  return blocks;
+}
+
+double InflateAlone(const Bytes& file, const std::vector<Block>& blocks, std::vector<uint8_t>& out) {
+  return TimeOf([&] {
+    for (const Block& b : blocks) {
+      uLongf size = b.size;
+      if (uncompress(out.data(), &size, &file[b.at], b.length) != Z_OK || size != b.size) {
+        std::fprintf(stderr, "zlib could not inflate a block\n");
+        std::exit(1);
+      }
+    }
+  });
+}
+
+struct Memory {
+  double privateBytes, workingSet;
+};
+
+// Private bytes: Wine reports 0 for PrivateUsage, so they are summed from the committed private
+// regions of the address space (heap, DIB sections, stacks).
+double CommittedPrivateBytes() {
+  double total = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+       at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += static_cast<double>(region.RegionSize);
+    if (static_cast<const char*>(region.BaseAddress) + region.RegionSize < at) break;
+  }
+  return total;
+}
+
+Memory MemoryNow() {
+  PROCESS_MEMORY_COUNTERS_EX counters = {};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  const double reported = static_cast<double>(counters.PrivateUsage);
+  return {reported > 0 ? reported : CommittedPrivateBytes(), static_cast<double>(counters.WorkingSetSize)};
+}
+
+// Windows of this thread, top-level ones and their children.
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+  ++*reinterpret_cast<size_t*>(count);
+  return TRUE;
+}
+BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM count) {
+  ++*reinterpret_cast<size_t*>(count);
+  EnumChildWindows(hwnd, CountChild, count);
+  return TRUE;
+}
+size_t ThreadWindows() {
+  size_t count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), CountTopLevel, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+int SilentSound(const char*, void*, uint32_t) { return TRUE; }
+
+double hideMs = 0;  // the last load's
+
+// A load as the launcher makes it, followed by the idle time in which the message loop frees
+// the previous menu's controls. The window is hidden first, apart: Wine waits up to 2 s for X
+// to confirm the hide when no window manager runs (Xvfb here), which no real desktop costs.
+double Load(const char* name, double* idleMs = nullptr) {
+  hideMs = TimeOf([] { frmMenuCls->SetVisible(false); });
+  const double load = TimeOf([&] { frmMenuCls->LoadMenu(name); });
+  const double idle = TimeOf([] { Application->DoIdle(); });
+  if (idleMs) *idleMs = idle;
+  return load;
+}
+
+void ShowEveryFrame() {
+  for (int step = 0; step < 9; ++step) frmMenuCls->Timer3_Timer(nullptr);
+}
+
+// The 100 frames of one step, blitted straight from their bitmaps to the window.
+void BlitFramesDirectly(int frame) {
+  HWND hwnd = static_cast<HWND>(frmMenuCls->Handle());
+  HDC window = GetDC(hwnd);
+  HDC source = CreateCompatibleDC(window);
+  HGDIOBJ old = nullptr;
+  for (int32_t b = 1; b <= frmMenuCls->MenuRecord.ButtonCount; ++b) {
+    TOVButton& button = frmMenuCls->MenuRecord.Buttons[b];
+    HGDIOBJ bitmap = static_cast<HBITMAP>(button.Pictures[0][frame]->Handle());
+    HGDIOBJ previous = SelectObject(source, bitmap);
+    if (!old) old = previous;
+    BitBlt(window, button.ImgBtn->Left(), button.ImgBtn->Top(), 96, 48, source, 0, 0, SRCCOPY);
+  }
+  SelectObject(source, old);
+  DeleteDC(source);
+  ReleaseDC(hwnd, window);
+  GdiFlush();
+}
+
+int64_t RegionArea(HRGN region) {
+  const DWORD size = GetRegionData(region, 0, nullptr);
+  std::vector<uint8_t> data(size);
+  auto* rgn = reinterpret_cast<RGNDATA*>(data.data());
+  if (!size || !GetRegionData(region, size, rgn)) return 0;
+  int64_t area = 0;
+  const RECT* rects = reinterpret_cast<const RECT*>(rgn->Buffer);
+  for (DWORD i = 0; i < rgn->rdh.nCount; ++i)
+    area += static_cast<int64_t>(rects[i].right - rects[i].left) * (rects[i].bottom - rects[i].top);
+  return area;
+}
+
+// The part of the window that one animation step marks for redrawing, against the buttons
+// whose frame changed in it: the first `still` buttons are made to stand at frame 0 (mode 0).
+void RedrawnArea(FILE* out, int32_t still) {
+  TfrmMenuCls& form = *frmMenuCls;
+  HWND hwnd = static_cast<HWND>(form.Handle());
+  for (int32_t b = 1; b <= still; ++b) form.MenuRecord.Buttons[b].AnimMode = 0;
+  form.Timer3_Timer(nullptr);  // they go back to frame 0
+  form.Timer3_Timer(nullptr);  // and stand there
+  HRGN changed = CreateRectRgn(0, 0, 0, 0), marked = CreateRectRgn(0, 0, 0, 0);
+  int32_t changing = 0;
+  for (int32_t b = 1; b <= form.MenuRecord.ButtonCount; ++b) {
+    if (form.MenuRecord.Buttons[b].AnimMode == 0) continue;
+    const TImage& image = *form.MenuRecord.Buttons[b].ImgBtn;
+    HRGN one = CreateRectRgn(image.Left(), image.Top(), image.Left() + image.Width(), image.Top() + image.Height());
+    CombineRgn(changed, changed, one, RGN_OR);
+    DeleteObject(one);
+    ++changing;
+  }
+  form.AnimateButtons();
+  GetUpdateRgn(hwnd, marked, FALSE);
+  std::fprintf(out, "  a step with %d of %d buttons changing frame marks %lld pixels for redrawing; those buttons "
+                    "cover %lld pixels; the same area: %s\n",
+               changing, form.MenuRecord.ButtonCount, static_cast<long long>(RegionArea(marked)),
+               static_cast<long long>(RegionArea(changed)), EqualRgn(marked, changed) ? "yes" : "NO");
+  DeleteObject(changed);
+  DeleteObject(marked);
+  Application->ProcessMessages();
+  for (int32_t b = 1; b <= still; ++b) form.MenuRecord.Buttons[b].AnimMode = 3;
+}
+
+int RunChild(std::string resultFile) {
+  switches = std::atoi(resultFile.c_str());
+  resultFile.erase(0, resultFile.find('|') + 1);
+  StartCountingGdiObjects();
+  FILE* out = std::fopen(resultFile.c_str(), "w");
+  if (!out) return 1;
+  char own[MAX_PATH];
+  GetModuleFileNameA(nullptr, own, MAX_PATH);
+  std::string folder = own;
+  folder.erase(folder.find_last_of('\\') + 1);
+  const Bytes blockFile = ReadFileBytes(folder + "blocks.bin");
+  const std::vector<Block> blocks = ParseBlocks(blockFile);
+  double decoded = 0;
+  size_t largest = 0, packed = 0;
+  for (const Block& b : blocks) decoded += b.size, largest = std::max<size_t>(largest, b.size), packed += b.length;
+  std::vector<uint8_t> inflated(largest);
+
+  PlaySoundOutput = SilentSound;
+  Application->Title = "Orvandel";
+  Application->CreateForm(frmMenuCls);
+  Application->ProcessMessages();
+  Application->DoIdle();
+  if (Application->Terminated()) {
+    std::fprintf(out, "the player did not start\n");
+    return 1;
+  }
+  std::fprintf(out, "heavy menu: %zu pictures, %.1f MB of pixels in %.1f MB of zlib streams\n", blocks.size(),
+               decoded / 1e6, packed / 1e6);
+
+  // Memory: the player with its small start menu, then with the heavy menu.
+  InflateAlone(blockFile, blocks, inflated);
+  const Memory before = MemoryNow();
+  double firstIdle = 0;
+  const double firstLoad = Load("heavy.mnu", &firstIdle);
+  const Memory after = MemoryNow();
+  ShowEveryFrame();
+  const Memory animated = MemoryNow();
+
+  // Load time.
+  std::vector<double> zlibTimes, loadTimes, idleTimes;
+  for (int round = 0; round < kLoadRounds; ++round) {
+    zlibTimes.push_back(InflateAlone(blockFile, blocks, inflated));
+    double idle = 0;
+    loadTimes.push_back(Load("heavy.mnu", &idle));
+    idleTimes.push_back(idle);
+  }
+  const double zlib = Median(zlibTimes), load = Median(loadTimes), idle = Median(idleTimes);
+  std::fprintf(out, "load (median of %d, heavy menu over heavy menu)\n", kLoadRounds);
+  std::fprintf(out, "  zlib inflate alone            %8.1f ms\n", zlib);
+  std::fprintf(out, "  LoadMenu                      %8.1f ms   ratio %.2f (goal: at most 1.50)\n", load,
+               load / zlib);
+  std::fprintf(out, "  then freeing the old controls %8.1f ms   (when idle; with it: ratio %.2f)\n", idle,
+               (load + idle) / zlib);
+  const double trace = TimeOf([&] {
+    for (size_t k = 1; k <= blocks.size(); ++k) DebugTrace("Getting Image " + std::to_string(k), 0);
+  });
+  std::fprintf(out, "  of it, the per-picture trace   %8.1f ms   (%zu lines of debug output)\n", trace, blocks.size());
+  std::fprintf(out, "  not counted: hiding the window first %.1f ms (Wine waiting for X without a window manager)\n",
+               hideMs);
+  std::fprintf(out, "  first load, over the start menu %6.1f ms + %.1f ms idle\n", firstLoad, firstIdle);
+
+  std::fprintf(out, "memory (decoded pixel bytes D = %.1f MB)\n", decoded / 1e6);
+  std::fprintf(out, "  private bytes: start menu %.1f MB, after the load %.1f MB, after showing every frame %.1f MB\n",
+               before.privateBytes / 1e6, after.privateBytes / 1e6, animated.privateBytes / 1e6);
+  std::fprintf(out, "  working set:   start menu %.1f MB, after the load %.1f MB, after showing every frame %.1f MB\n",
+               before.workingSet / 1e6, after.workingSet / 1e6, animated.workingSet / 1e6);
+  std::fprintf(out, "  after the load = %.3f D + %.1f MB (the constant: the player with its start menu); goal k <= 1.3\n",
+               (after.privateBytes - before.privateBytes) / decoded, before.privateBytes / 1e6);
+  std::fprintf(out, "  after every frame was drawn = %.3f D + the constant\n",
+               (animated.privateBytes - before.privateBytes) / decoded);
+
+  std::fflush(out);
+
+  // Animation: every button loops through frames 0 to 8 of state 0.
+  ShowEveryFrame();
+  std::vector<double> stepTimes, blitTimes;
+  int frame = 0;
+  for (int round = 0; round < kAnimationRounds; ++round) {
+    stepTimes.push_back(TimeOf([] {
+                          for (int step = 0; step < kStepsPerRound; ++step) frmMenuCls->Timer3_Timer(nullptr);
+                        }) /
+                        kStepsPerRound);
+    blitTimes.push_back(TimeOf([&] {
+                          for (int step = 0; step < kStepsPerRound; ++step) BlitFramesDirectly(frame = (frame + 1) % 9);
+                        }) /
+                        kStepsPerRound);
+  }
+  const double step = Median(stepTimes), blit = Median(blitTimes);
+  std::fprintf(out, "animation step, 100 buttons animating (median of %d rounds of %d steps)\n", kAnimationRounds,
+               kStepsPerRound);
+  std::fprintf(out, "  100 frames blitted directly   %8.3f ms\n", blit);
+  std::fprintf(out, "  AnimateButtons and its paint  %8.3f ms   ratio %.2f (goal: at most 1.50)\n", step, step / blit);
+  RedrawnArea(out, 40);
+
+  std::fflush(out);
+
+  // 200 loads of a sub-menu and back, each menu animated through all its frames.
+  std::fprintf(out, "sub-menu and back, %d times (each menu shown through all its frames)\n", switches);
+  size_t objects2 = 0, bitmaps2 = 0, windows2 = 0;
+  Memory memory2{};
+  for (int i = 1; i <= switches; ++i) {
+    Load("sub.mnu");
+    ShowEveryFrame();
+    Load("main.mnu");
+    ShowEveryFrame();
+    if (i == 2) {
+      objects2 = LiveGdiObjects(), bitmaps2 = LiveGdiBitmaps(), windows2 = ThreadWindows();
+      memory2 = MemoryNow();
+    }
+  }
+  const Memory memory200 = MemoryNow();
+  std::fprintf(out, "  GetGuiResources(GR_GDIOBJECTS) %lu, (GR_USEROBJECTS) %lu\n",
+               GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+  std::fprintf(out, "  GDI objects (counted)  after 2: %zu (%zu bitmaps)   after %d: %zu (%zu bitmaps)\n", objects2,
+               bitmaps2, switches, LiveGdiObjects(), LiveGdiBitmaps());
+  std::fprintf(out, "  windows of the thread  after 2: %zu   after %d: %zu\n", windows2, switches, ThreadWindows());
+  std::fprintf(out, "  private bytes          after 2: %.1f MB   after %d: %.1f MB\n", memory2.privateBytes / 1e6,
+               switches, memory200.privateBytes / 1e6);
+  std::fprintf(out, "  working set            after 2: %.1f MB   after %d: %.1f MB\n", memory2.workingSet / 1e6,
+               switches, memory200.workingSet / 1e6);
+  std::fclose(out);
+  Application->Terminate();
+  Application->Run();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const char* results = std::getenv(kChildVariable)) return RunChild(results);
+  if (argc > 1) switches = std::max(2, std::atoi(argv[1]));
+  return RunParent();
+}
