@@ -244,7 +244,8 @@ double Load(const char* name, double* idleMs = nullptr) {
   return load;
 }
 
-void ShowEveryFrame() {
+// Nine animation steps: every button shows each of its state-0 frames once.
+void RunOneCycle() {
   for (int step = 0; step < 9; ++step) frmMenuCls->Timer3_Timer(nullptr);
 }
 
@@ -344,7 +345,7 @@ int RunChild(std::string resultFile) {
   double firstIdle = 0;
   const double firstLoad = Load("heavy.mnu", &firstIdle);
   const Memory after = MemoryNow();
-  ShowEveryFrame();
+  RunOneCycle();
   const Memory animated = MemoryNow();
 
   // Load time.
@@ -371,19 +372,26 @@ int RunChild(std::string resultFile) {
   std::fprintf(out, "  first load, over the start menu %6.1f ms + %.1f ms idle\n", firstLoad, firstIdle);
 
   std::fprintf(out, "memory (decoded pixel bytes D = %.1f MB)\n", decoded / 1e6);
-  std::fprintf(out, "  private bytes: start menu %.1f MB, after the load %.1f MB, after showing every frame %.1f MB\n",
+  std::fprintf(out, "  private bytes: start menu %.1f MB, after the load %.1f MB, after drawing the 900 frames of "
+                    "state 0 %.1f MB\n",
                before.privateBytes / 1e6, after.privateBytes / 1e6, animated.privateBytes / 1e6);
-  std::fprintf(out, "  working set:   start menu %.1f MB, after the load %.1f MB, after showing every frame %.1f MB\n",
+  std::fprintf(out, "  working set:   start menu %.1f MB, after the load %.1f MB, after drawing the 900 frames of "
+                    "state 0 %.1f MB\n",
                before.workingSet / 1e6, after.workingSet / 1e6, animated.workingSet / 1e6);
-  std::fprintf(out, "  after the load = %.3f D + %.1f MB (the constant: the player with its start menu); goal k <= 1.3\n",
+  std::fprintf(out, "  after the load = %.3f D + %.1f MB (the constant: the player with its start menu); "
+                    "goal: at most 1.3 D\n",
                (after.privateBytes - before.privateBytes) / decoded, before.privateBytes / 1e6);
-  std::fprintf(out, "  after every frame was drawn = %.3f D + the constant\n",
+  const double ownData = static_cast<double>(blockFile.size() + inflated.size());
+  std::fprintf(out, "  the constant holds %.1f MB of the benchmark's own (the zlib blocks and a buffer): the "
+                    "player's own is %.1f MB\n",
+               ownData / 1e6, (before.privateBytes - ownData) / 1e6);
+  std::fprintf(out, "  after drawing them (they move into DIB sections) = %.3f D + the constant\n",
                (animated.privateBytes - before.privateBytes) / decoded);
 
   std::fflush(out);
 
   // Animation: every button loops through frames 0 to 8 of state 0.
-  ShowEveryFrame();
+  RunOneCycle();
   std::vector<double> stepTimes, blitTimes;
   int frame = 0;
   for (int round = 0; round < kAnimationRounds; ++round) {
@@ -411,17 +419,18 @@ int RunChild(std::string resultFile) {
   Memory memory2{};
   for (int i = 1; i <= switches; ++i) {
     Load("sub.mnu");
-    ShowEveryFrame();
+    RunOneCycle();
     Load("main.mnu");
-    ShowEveryFrame();
+    RunOneCycle();
     if (i == 2) {
       objects2 = LiveGdiObjects(), bitmaps2 = LiveGdiBitmaps(), windows2 = ThreadWindows();
       memory2 = MemoryNow();
     }
   }
   const Memory memory200 = MemoryNow();
+  HANDLE self = GetCurrentProcess();
   std::fprintf(out, "  GetGuiResources(GR_GDIOBJECTS) %lu, (GR_USEROBJECTS) %lu\n",
-               GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+               GetGuiResources(self, GR_GDIOBJECTS), GetGuiResources(self, GR_USEROBJECTS));
   std::fprintf(out, "  GDI objects (counted)  after 2: %zu (%zu bitmaps)   after %d: %zu (%zu bitmaps)\n", objects2,
                bitmaps2, switches, LiveGdiObjects(), LiveGdiBitmaps());
   std::fprintf(out, "  windows of the thread  after 2: %zu   after %d: %zu\n", windows2, switches, ThreadWindows());
