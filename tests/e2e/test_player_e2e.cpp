@@ -100,10 +100,15 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
     char caption[64] = {0};
     GetWindowTextA(window, caption, sizeof caption);
     EXPECT_STREQ(caption, "End To End");
-    // The background picture is on the screen: blue in the low byte of a pixel word is red 0.
-    HDC screen = GetDC(nullptr);
-    const COLORREF pixel = GetPixel(screen, placed.left + 100, placed.top + 50);
-    ReleaseDC(nullptr, screen);
+    // The background picture reaches the screen once the window has painted: the pixel word
+    // 0x00FF0000 holds blue in its low byte, so it shows as pure red.
+    COLORREF pixel = CLR_INVALID;
+    for (int attempt = 0; attempt < 100 && pixel != RGB(255, 0, 0); ++attempt) {
+      if (attempt > 0) Sleep(50);
+      HDC screen = GetDC(nullptr);
+      pixel = GetPixel(screen, placed.left + 100, placed.top + 50);
+      ReleaseDC(nullptr, screen);
+    }
     EXPECT_EQ(pixel, RGB(255, 0, 0)) << std::hex << pixel;
     PostMessageA(window, WM_CLOSE, 0, 0);
   }
