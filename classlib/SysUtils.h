@@ -40,9 +40,13 @@ std::string ExtractFilePath(const std::string& path);
 std::string ExtractFileName(const std::string& path);
 // The name with its extension (from the last "." of the file-name part on) replaced by ext.
 std::string ChangeFileExt(const std::string& path, const std::string& ext);
-// Appends "\" unless the path already ends in one (an empty path stays empty).
-std::string IncludeTrailingPathDelimiter(const std::string& path);
 std::string IntToStr(int32_t value);
+// The run time's integer syntax: leading spaces, an optional sign, then decimal digits
+// (-2147483648 to 2147483647) or hexadecimal after "$", "x" or "0x" (any 32-bit pattern);
+// nothing after the digits. False, with value unchanged, for any other text.
+bool TryStrToInt(const std::string& text, int32_t& value);
+// As TryStrToInt; any other text raises EConvertError "'<text>' is not a valid integer value".
+int32_t StrToInt(const std::string& text);
 // "True"/"False" in any case, or a number (0 false, anything else true); else EConvertError.
 bool StrToBool(const std::string& text);
 // Parses a floating-point number in the run time's syntax; false when text is not one.

@@ -1,9 +1,7 @@
 // The menu part and the button parts of a menu stream, in their fixed order. Version 6 lacks
 // the expiry of the menu part and the font and viewer values of each button.
-#include <cstdlib>
-
 #include "MenuDescription.h"
-#include "TarselUtils.h"
+#include "SysUtils.h"
 #include "mdlfilebin.h"
 
 namespace {
@@ -42,23 +40,10 @@ MenuFontDescription Font() {
   return font;
 }
 
-// A decimal or hexadecimal integer text as IsNumeric accepts it; any other text is 0.
+// An integer text in the run time's syntax (as IsNumeric accepts it); any other text is 0.
 int32_t NumberText() {
-  const std::string text = Text();
-  if (!IsNumeric(text)) return 0;
-  size_t i = text.find_first_not_of(' ');
-  const bool negative = text[i] == '-';
-  if (text[i] == '-' || text[i] == '+') ++i;
-  int base = 10;
-  if (text[i] == '$' || text[i] == 'x' || text[i] == 'X') {
-    base = 16;
-    ++i;
-  } else if (text.compare(i, 2, "0x") == 0 || text.compare(i, 2, "0X") == 0) {
-    base = 16;
-    i += 2;
-  }
-  const uint32_t magnitude = static_cast<uint32_t>(std::strtoul(text.c_str() + i, nullptr, base));
-  return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+  int32_t value = 0;
+  return TryStrToInt(Text(), value) ? value : 0;
 }
 
 void ReadMenuPart(MenuDescription& menu) {

@@ -84,7 +84,7 @@ void TfrmMenuCls::LoadMenu(const std::string& menuName) {
       pictures.back().Bitmap->Assign(work);
     }
     ClosePackage();
-  } catch (...) {
+  } catch (const std::exception& error) {
     // The file could not be opened or a pixel block could not be read: nothing of the new menu
     // has been applied yet, so the previous one is shown again; without one the program ends.
     ClosePackage();
@@ -92,11 +92,7 @@ void TfrmMenuCls::LoadMenu(const std::string& menuName) {
       SetVisible(true);
       throw;
     }
-    try {
-      throw;
-    } catch (const std::exception& error) {
-      Application->HandleException(error);
-    }
+    Application->HandleException(error);
     Application->Terminate();
     return;
   }

@@ -23,8 +23,8 @@ void TfrmMenuCls::Form_Load(TObject* Sender) {
   FormLoaded = true;
 
   const std::string programFile = ParamStr(0);
-  ProgramFolder = IncludeTrailingPathDelimiter(ExtractFilePath(programFile));
-  if (ProgramFolder.empty()) ProgramFolder = "\\";
+  ProgramFolder = ExtractFilePath(programFile);
+  if (ProgramFolder.empty() || ProgramFolder.back() != '\\') ProgramFolder += "\\";
   AppTitle = Application->Title;
   ProgramFileName = ExtractFileName(programFile);
 

@@ -1,9 +1,6 @@
 #include "RegionString.h"
 
-#include <cstdlib>
-
 #include "SysUtils.h"
-#include "TarselUtils.h"
 
 namespace {
 const size_t kFieldLength = 4;
@@ -14,25 +11,8 @@ std::string Field(const std::string& text, size_t pos) {
   return text.substr(pos - 1, kFieldLength);
 }
 
-// The field at pos as an integer: decimal, or hexadecimal after "$", "x" or "0x".
-int32_t FieldValue(const std::string& text, size_t pos) {
-  const std::string field = Field(text, pos);
-  if (!IsNumeric(field)) throw EConvertError("'" + field + "' is not a valid integer value");
-  size_t i = field.find_first_not_of(' ');
-  const bool negative = field[i] == '-';
-  if (field[i] == '-' || field[i] == '+') ++i;
-  int base = 10;
-  if (field[i] == '$' || field[i] == 'x' || field[i] == 'X') {
-    base = 16;
-    ++i;
-  } else if (field.compare(i, 2, "0x") == 0 || field.compare(i, 2, "0X") == 0) {
-    base = 16;
-    i += 2;
-  }
-  // At most four characters: the magnitude stays far below 2^31.
-  const int32_t magnitude = static_cast<int32_t>(std::strtol(field.c_str() + i, nullptr, base));
-  return negative ? -magnitude : magnitude;
-}
+// The field at pos as an integer in the run time's syntax; anything else raises EConvertError.
+int32_t FieldValue(const std::string& text, size_t pos) { return StrToInt(Field(text, pos)); }
 }  // namespace
 
 RegionShape ParseRegionString(const std::string& text) {

@@ -169,8 +169,7 @@ TEST(MenuRecords, SlotsKeepTheirOwnCopyAndButtonControlsStartAsDescribed) {
   EXPECT_TRUE(run.Has("lbl=LblBtn007:0,Button &7")) << run.result;
   EXPECT_TRUE(run.Has("fields=0,000000,|")) << run.result;
   EXPECT_TRUE(run.Has("cursor=1")) << run.result;
-  EXPECT_EQ(run.Value("duplicate").find("LblBtn007"), run.Value("duplicate").find("LblBtn007"));
-  EXPECT_NE(run.Value("duplicate"), "accepted") << run.result;
+  EXPECT_NE(run.Value("duplicate").find("LblBtn007"), std::string::npos) << run.result;
 }
 
 TEST(MenuLoaderBadInput, MalformedPictureBlockEndsTheFirstLoadOrKeepsThePreviousMenu) {
