@@ -150,8 +150,11 @@ public:
   void SetFocus();
   bool Focused() const;
 
-  // Makes the windows of windowed children that were given this parent before its window existed.
+  // Makes the windows of windowed children that were given this parent before its window
+  // existed, or while it held their windows back.
   void CreateChildWindows();
+  // True while the children's windows wait for CreateChildWindows (a form during an update).
+  virtual bool HoldsChildWindows() const { return false; }
 
 protected:
   // Marks a child's rectangle of this window for redrawing (forms may collect the marks).

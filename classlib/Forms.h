@@ -46,8 +46,11 @@ public:
   // Between these, the areas that controls mark for redrawing are collected and marked at the
   // outermost EndUpdate in one call: one round trip to the window system in place of one per
   // control. The next paint redraws the same area either way.
+  // Buttons given a place meanwhile get their windows at the outermost EndUpdate, each made
+  // once with its final caption, bounds and font.
   void BeginUpdate() { ++updateDepth_; }
   void EndUpdate();
+  bool HoldsChildWindows() const override { return updateDepth_ > 0; }
 
   void BeforeDestruction() override;
   // The window procedure of the form's window; derived forms extend it.

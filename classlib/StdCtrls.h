@@ -39,9 +39,11 @@ private:
 // order stays the creation order.
 class TButton : public TWinControl {
 public:
-  explicit TButton(TComponent* owner) : TWinControl(owner) {}
+  explicit TButton(TComponent* owner) : TWinControl(owner), creationOrder_(++buttonsMade_) {}
   ~TButton() override;
   void SetParent(TWinControl* parent) override;
+  // The window is made when the button is first shown, with all its properties at once.
+  void SetVisible(bool visible) override;
   void Invalidate() override;
   // The button whose window this is; nullptr for any other window.
   static TButton* FromWindow(void* window);
@@ -58,4 +60,8 @@ protected:
 private:
   void CreateButtonWindow();
   void DestroyButtonWindow();
+  // The sibling window that this one's goes below: the latest made button's before it.
+  void* WindowBefore() const;
+  static uint64_t buttonsMade_;
+  uint64_t creationOrder_;
 };

@@ -87,6 +87,8 @@ LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 TButton* TButton::FromWindow(void* window) { return window ? ButtonOf(static_cast<HWND>(window)) : nullptr; }
 
+uint64_t TButton::buttonsMade_ = 0;
+
 TButton::~TButton() { DestroyButtonWindow(); }
 
 void TButton::SetParent(TWinControl* parent) {
@@ -96,13 +98,19 @@ void TButton::SetParent(TWinControl* parent) {
   CreateButtonWindow();
 }
 
+void TButton::SetVisible(bool visible) {
+  TWinControl::SetVisible(visible);
+  if (visible && Parent() && !Parent()->HoldsChildWindows()) CreateButtonWindow();
+}
+
 void TButton::ParentWindowReady() { CreateButtonWindow(); }
 
+// A hidden button can take neither the focus nor a key, so it needs no window yet. Creating it
+// at its place in the creation order keeps the tab order the order the buttons were made in.
 void TButton::CreateButtonWindow() {
-  if (handle_ || !Parent() || !Parent()->HandleAllocated()) return;
-  DWORD style = WS_CHILD | BS_PUSHBUTTON;
+  if (handle_ || !Visible() || !Parent() || !Parent()->HandleAllocated() || Parent()->HoldsChildWindows()) return;
+  DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
   if (TabStop) style |= WS_TABSTOP;
-  if (Visible()) style |= WS_VISIBLE;
   HWND hwnd = CreateWindowExA(0, "BUTTON", Caption().c_str(), style, Left(), Top(), Width(), Height(),
                               static_cast<HWND>(Parent()->Handle()),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextButtonId())),
@@ -112,8 +120,19 @@ void TButton::CreateButtonWindow() {
   SetPropA(hwnd, kButtonProperty, this);
   SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonWindowProc));
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
-  // Last made, last in the tab order.
-  SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  HWND before = static_cast<HWND>(WindowBefore());
+  SetWindowPos(hwnd, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void* TButton::WindowBefore() const {
+  const TButton* before = nullptr;
+  for (TControl* control : Parent()->Controls()) {
+    auto* button = dynamic_cast<const TButton*>(control);
+    if (button && button->handle_ && button->creationOrder_ < creationOrder_ &&
+        (!before || button->creationOrder_ > before->creationOrder_))
+      before = button;
+  }
+  return before ? before->handle_ : nullptr;
 }
 
 void TButton::DestroyButtonWindow() {

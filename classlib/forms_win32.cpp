@@ -184,7 +184,9 @@ void TForm::InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_
 }
 
 void TForm::EndUpdate() {
-  if (updateDepth_ == 0 || --updateDepth_ > 0 || !pendingArea_) return;
+  if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+  if (handle_) CreateChildWindows();
+  if (!pendingArea_) return;
   HRGN area = static_cast<HRGN>(pendingArea_);
   pendingArea_ = nullptr;
   if (handle_) InvalidateRgn(static_cast<HWND>(handle_), area, FALSE);

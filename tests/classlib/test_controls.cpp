@@ -375,17 +375,21 @@ TEST(Button, IsAPushButtonWindowOfItsForm) {
   button->SetVisible(false);
   EXPECT_FALSE(button->HandleAllocated()) << "no window before it has a parent";
   button->SetParent(form.get());
+  button->SetBounds(-40, -40, 20, 20);
+  button->SetCaption("&5");
+  EXPECT_FALSE(button->HandleAllocated()) << "no window while it is hidden";
+  button->SetVisible(true);
   ASSERT_TRUE(button->HandleAllocated());
   HWND hwnd = static_cast<HWND>(button->Handle());
   EXPECT_STRCASEEQ(ClassOf(hwnd).c_str(), "Button");
   EXPECT_EQ(GetParent(hwnd), form->Window());
   EXPECT_TRUE(GetWindowLongA(hwnd, GWL_STYLE) & WS_TABSTOP);
   EXPECT_EQ(GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
-  EXPECT_FALSE(IsWindowVisible(hwnd));
-  button->SetBounds(-40, -40, 20, 20);
-  button->SetCaption("&5");
-  button->SetVisible(true);
   EXPECT_TRUE(IsWindowVisible(hwnd));
+  button->SetVisible(false);
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+  EXPECT_EQ(button->Handle(), hwnd) << "hiding keeps the window";
+  button->SetVisible(true);
   RECT placed;
   GetWindowRect(hwnd, &placed);
   MapWindowPoints(nullptr, form->Window(), reinterpret_cast<POINT*>(&placed), 2);
@@ -429,6 +433,42 @@ TEST(Button, ADialogManagerDrivesTheKeysInCreationOrder) {
   // Brought to the front they stay in creation order for the focus; the hidden one is skipped.
   for (TButton* button : buttons) button->BringToFront();
   buttons[1]->SetVisible(false);
+  // One made hidden and shown later, and two made inside an update, keep their creation order.
+  auto* late = new TButton(form.get());
+  late->SetVisible(false);
+  late->TabStop = true;
+  late->SetParent(form.get());
+  late->SetCaption("&c");
+  late->OnEnter = [&events](TObject*) { events.push_back("c enter"); };
+  std::vector<TButton*> batched;
+  form->BeginUpdate();
+  for (const char* caption : {"&d", "&e"}) {
+    auto* button = new TButton(form.get());
+    button->TabStop = true;
+    button->SetParent(form.get());
+    button->SetBounds(10, 40, 30, 20);
+    button->SetCaption(caption);
+    const std::string name = caption + 1;
+    button->OnEnter = [&events, name](TObject*) { events.push_back(name + " enter"); };
+    batched.push_back(button);
+  }
+  EXPECT_FALSE(batched[0]->HandleAllocated()) << "the windows wait for the update's end";
+  form->EndUpdate();
+  ASSERT_TRUE(batched[0]->HandleAllocated() && batched[1]->HandleAllocated());
+  char text[8] = {0};
+  GetWindowTextA(static_cast<HWND>(batched[1]->Handle()), text, sizeof text);
+  EXPECT_STREQ(text, "&e");
+  late->SetVisible(true);
+  buttons[0]->SetFocus();
+  events.clear();
+  auto tab = [&] {
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    Application->ProcessMessages();
+  };
+  for (int i = 0; i < 4; ++i) tab();
+  const std::vector<std::string> order = {"5 enter", "c enter", "d enter", "e enter"};
+  EXPECT_EQ(events, order);
+  for (TButton* button : {late, batched[0], batched[1]}) TComponent::Free(button);
   buttons[0]->SetFocus();
   events.clear();
   auto key = [&](UINT message, WPARAM code) {
