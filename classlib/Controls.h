@@ -177,7 +177,9 @@ public:
 
 protected:
   friend class TForm;
-  // Draws the control on dc, whose origin is the control's top-left corner and whose clip is
-  // the control's rectangle.
+  // Draws the control on dc, whose origin is the control's top-left corner and whose clip
+  // lies within the control's rectangle.
   virtual void Paint(void* dc) = 0;
+  // True when Paint sets every pixel of the control's rectangle, whatever lay below.
+  virtual bool Opaque() const { return false; }
 };

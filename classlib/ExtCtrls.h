@@ -57,6 +57,7 @@ public:
 
 protected:
   void Paint(void* dc) override;
+  bool Opaque() const override;
 
 private:
   void PictureChanged();

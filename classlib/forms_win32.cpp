@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "Dialogs.h"
 #include "Forms.h"
@@ -213,40 +214,89 @@ TControl* TForm::ControlAtPos(int32_t x, int32_t y) const {
   return nullptr;
 }
 
-// Paints the client area's rectangle [left, top, right, bottom) onto dc. With a region, only
-// the controls it touches are painted. The back buffer is not clipped to the region (clipping
-// each control to a region of many rectangles costs more than the pixels): the paint's own DC
-// keeps the copy to the window within it.
+// Paints the client area's rectangle [left, top, right, bottom), or only its part within a
+// region, onto dc. Going down from the top control, each control is given the part of the area
+// that no opaque control above it covers, so every pixel is drawn once, by the control that
+// shows there, or filled with the form's colour where none does. When only opaque controls
+// show in the area, each pixel is drawn once with its final value, straight onto dc; otherwise
+// the area is composed in the back buffer first, so that nothing half-drawn ever shows.
 void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, int32_t bottom, void* regionHandle) {
   HDC target = static_cast<HDC>(dcHandle);
-  HRGN region = static_cast<HRGN>(regionHandle);
-  const int32_t width = std::max<int32_t>(clientWidth_, 1), height = std::max<int32_t>(clientHeight_, 1);
-  if (!buffer_ || buffer_->width != width || buffer_->height != height) {
-    buffer_.reset();
-    buffer_ = std::make_unique<BackBuffer>(target, width, height);
+  HRGN area = CreateRectRgn(left, top, right, bottom);
+  HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
+  if (!area || !uncovered) {
+    if (area) DeleteObject(area);
+    if (uncovered) DeleteObject(uncovered);
+    throw EOutOfResources("Out of system resources");
   }
-  HDC dc = buffer_->dc;
-  const RECT area = {left, top, right, bottom};
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, left, top, right, bottom);
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(Color));
-  FillRect(dc, &area, brush);
-  DeleteObject(brush);
-  for (TControl* control : Controls()) {
-    auto* graphic = dynamic_cast<TGraphicControl*>(control);
+  if (regionHandle) CombineRgn(area, area, static_cast<HRGN>(regionHandle), RGN_AND);
+  // A clip the caller set on dc stays in force: each layer's clip below replaces it.
+  if (HRGN callerClip = CreateRectRgn(0, 0, 0, 0)) {
+    if (GetClipRgn(target, callerClip) == 1) CombineRgn(area, area, callerClip, RGN_AND);
+    DeleteObject(callerClip);
+  }
+  CombineRgn(uncovered, area, nullptr, RGN_COPY);
+  struct Layer {
+    TGraphicControl* control;
+    HRGN part;
+  };
+  std::vector<Layer> layers;
+  bool allOpaque = true;
+  const auto& controls = Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    auto* graphic = dynamic_cast<TGraphicControl*>(*it);
     if (!graphic || !graphic->Visible() || graphic->Width() <= 0 || graphic->Height() <= 0) continue;
     const RECT bounds = {graphic->Left(), graphic->Top(), graphic->Left() + graphic->Width(),
                          graphic->Top() + graphic->Height()};
-    RECT overlap;
-    if (!IntersectRect(&overlap, &bounds, &area) || (region && !RectInRegion(region, &bounds))) continue;
-    const int inner = SaveDC(dc);
-    IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
-    SetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
-    graphic->Paint(dc);
-    RestoreDC(dc, inner);
+    if (!RectInRegion(uncovered, &bounds)) continue;
+    HRGN part = CreateRectRgnIndirect(&bounds);
+    if (!part) continue;
+    if (CombineRgn(part, part, uncovered, RGN_AND) <= NULLREGION) {
+      DeleteObject(part);
+      continue;
+    }
+    if (graphic->Opaque()) {
+      HRGN covered = CreateRectRgnIndirect(&bounds);
+      if (covered) {
+        CombineRgn(uncovered, uncovered, covered, RGN_DIFF);
+        DeleteObject(covered);
+      }
+    } else {
+      allOpaque = false;
+    }
+    layers.push_back({graphic, part});
+  }
+
+  HDC dc = target;
+  if (!allOpaque) {
+    const int32_t width = std::max<int32_t>(clientWidth_, 1), height = std::max<int32_t>(clientHeight_, 1);
+    if (!buffer_ || buffer_->width != width || buffer_->height != height) {
+      buffer_.reset();
+      buffer_ = std::make_unique<BackBuffer>(target, width, height);
+    }
+    dc = buffer_->dc;
+  }
+  const int saved = SaveDC(dc);
+  if (HBRUSH brush = CreateSolidBrush(ColorToRGB(Color))) {
+    FillRgn(dc, uncovered, brush);
+    DeleteObject(brush);
+  }
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    SelectClipRgn(dc, it->part);
+    SetViewportOrgEx(dc, it->control->Left(), it->control->Top(), nullptr);
+    it->control->Paint(dc);
+    DeleteObject(it->part);
   }
   RestoreDC(dc, saved);
-  BitBlt(target, left, top, right - left, bottom - top, dc, left, top, SRCCOPY);
+  DeleteObject(uncovered);
+  if (dc != target) {
+    // The buffer holds older pixels around the area: only the area is copied.
+    const int savedTarget = SaveDC(target);
+    ExtSelectClipRgn(target, area, RGN_AND);
+    BitBlt(target, left, top, right - left, bottom - top, dc, left, top, SRCCOPY);
+    RestoreDC(target, savedTarget);
+  }
+  DeleteObject(area);
 }
 
 // Paints the invalid region: the paint's DC clips the final copy to it.

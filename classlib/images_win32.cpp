@@ -51,3 +51,10 @@ void TImage::Paint(void* dcHandle) {
     DrawIconEx(dc, 0, 0, static_cast<HICON>(Picture.Icon.Handle()), 0, 0, 0, nullptr, DI_NORMAL);
   }
 }
+
+// A bitmap covers the image whole when it is at least the image's size; an icon may have
+// transparent pixels.
+bool TImage::Opaque() const {
+  const TBitmap& bitmap = Picture.Bitmap();
+  return !bitmap.Empty() && bitmap.Width() >= Width() && bitmap.Height() >= Height();
+}

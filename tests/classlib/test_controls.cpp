@@ -181,6 +181,14 @@ TEST(Painting, LaterControlsPaintAboveEarlierOnesUntilRestacked) {
   EXPECT_EQ(form->Controls().size(), 1u);
   EXPECT_EQ(PaintedPixel(*form, 40, 30), kRed) << "a freed control leaves its parent";
 
+  // An image larger than its picture shows the form's colour beyond the picture.
+  TImage* wide = SolidImage(*form, 100, 40, kBluePixel);
+  wide->SetAutoSize(false);
+  wide->SetBounds(100, 40, 60, 50);
+  EXPECT_EQ(PaintedPixel(*form, 120, 50), kBlue);
+  EXPECT_EQ(PaintedPixel(*form, 150, 80), kGreen);
+  TComponent::Free(wide);
+
   // A transparent label lets the picture show around its text; an opaque one fills with the
   // form's colour.
   auto* label = new TLabel(form.get());
