@@ -180,6 +180,7 @@ protected:
   // Draws the control on dc, whose origin is the control's top-left corner and whose clip
   // lies within the control's rectangle.
   virtual void Paint(void* dc) = 0;
-  // True when Paint sets every pixel of the control's rectangle, whatever lay below.
+  // True when Paint sets every pixel of the control's rectangle, whatever lay below, and draws
+  // nothing outside it.
   virtual bool Opaque() const { return false; }
 };

@@ -236,12 +236,15 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     DeleteObject(callerClip);
   }
   CombineRgn(uncovered, area, nullptr, RGN_COPY);
+  // part is the control's share of the area; nullptr when that is its whole rectangle and the
+  // control draws nothing outside it, so it needs no clip of its own.
   struct Layer {
     TGraphicControl* control;
     HRGN part;
   };
   std::vector<Layer> layers;
   bool allOpaque = true;
+  HRGN scratch = nullptr;
   const auto& controls = Controls();
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     auto* graphic = dynamic_cast<TGraphicControl*>(*it);
@@ -249,23 +252,31 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     const RECT bounds = {graphic->Left(), graphic->Top(), graphic->Left() + graphic->Width(),
                          graphic->Top() + graphic->Height()};
     if (!RectInRegion(uncovered, &bounds)) continue;
-    HRGN part = CreateRectRgnIndirect(&bounds);
-    if (!part) continue;
-    if (CombineRgn(part, part, uncovered, RGN_AND) <= NULLREGION) {
-      DeleteObject(part);
-      continue;
+    if (scratch) SetRectRgn(scratch, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    else if (!(scratch = CreateRectRgnIndirect(&bounds))) continue;
+    const int shape = CombineRgn(scratch, scratch, uncovered, RGN_AND);
+    if (shape <= NULLREGION) continue;
+    const bool opaque = graphic->Opaque();
+    RECT box;
+    HRGN part = nullptr;
+    if (!opaque || shape != SIMPLEREGION || GetRgnBox(scratch, &box) != SIMPLEREGION || !EqualRect(&box, &bounds)) {
+      part = scratch;
+      scratch = nullptr;
     }
-    if (graphic->Opaque()) {
-      HRGN covered = CreateRectRgnIndirect(&bounds);
+    if (opaque) {
+      // The scratch region (or a new one) is free again once the part is taken.
+      HRGN covered = scratch ? scratch : CreateRectRgnIndirect(&bounds);
       if (covered) {
+        SetRectRgn(covered, bounds.left, bounds.top, bounds.right, bounds.bottom);
         CombineRgn(uncovered, uncovered, covered, RGN_DIFF);
-        DeleteObject(covered);
+        scratch = covered;
       }
     } else {
       allOpaque = false;
     }
     layers.push_back({graphic, part});
   }
+  if (scratch) DeleteObject(scratch);
 
   HDC dc = target;
   if (!allOpaque) {
@@ -281,11 +292,13 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     FillRgn(dc, uncovered, brush);
     DeleteObject(brush);
   }
+  bool clipped = true;  // the caller's clip may still be selected
   for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-    SelectClipRgn(dc, it->part);
+    if (it->part || clipped) SelectClipRgn(dc, it->part);
+    clipped = it->part != nullptr;
     SetViewportOrgEx(dc, it->control->Left(), it->control->Top(), nullptr);
     it->control->Paint(dc);
-    DeleteObject(it->part);
+    if (it->part) DeleteObject(it->part);
   }
   RestoreDC(dc, saved);
   DeleteObject(uncovered);

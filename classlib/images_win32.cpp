@@ -1,6 +1,8 @@
 // TImage: its picture, its size, and drawing it from the bitmap's DIB section.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "ExtCtrls.h"
 
 namespace {
@@ -44,7 +46,8 @@ void TImage::Paint(void* dcHandle) {
   if (!bitmap.Empty()) {
     if (HDC source = ImageSource()) {
       HGDIOBJ old = SelectObject(source, static_cast<HBITMAP>(bitmap.Handle()));
-      BitBlt(dc, 0, 0, bitmap.Width(), bitmap.Height(), source, 0, 0, SRCCOPY);
+      // A picture larger than the image shows its top-left part.
+      BitBlt(dc, 0, 0, std::min(bitmap.Width(), Width()), std::min(bitmap.Height(), Height()), source, 0, 0, SRCCOPY);
       SelectObject(source, old);
     }
   } else if (!Picture.Icon.Empty()) {

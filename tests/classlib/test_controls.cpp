@@ -187,6 +187,11 @@ TEST(Painting, LaterControlsPaintAboveEarlierOnesUntilRestacked) {
   wide->SetBounds(100, 40, 60, 50);
   EXPECT_EQ(PaintedPixel(*form, 120, 50), kBlue);
   EXPECT_EQ(PaintedPixel(*form, 150, 80), kGreen);
+  // One smaller than its picture shows the picture's top-left part and nothing beyond itself.
+  wide->SetBounds(100, 40, 20, 10);
+  EXPECT_EQ(PaintedPixel(*form, 110, 45), kBlue);
+  EXPECT_EQ(PaintedPixel(*form, 130, 45), kGreen);
+  EXPECT_EQ(PaintedPixel(*form, 110, 60), kGreen);
   TComponent::Free(wide);
 
   // A transparent label lets the picture show around its text; an opaque one fills with the
