@@ -221,14 +221,29 @@ TControl* TForm::ControlAtPos(int32_t x, int32_t y) const {
 // show in the area, each pixel is drawn once with its final value, straight onto dc; otherwise
 // the area is composed in the back buffer first, so that nothing half-drawn ever shows.
 void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, int32_t bottom, void* regionHandle) {
+  // part is a control's share of the area; nullptr when that is its whole rectangle and the
+  // control draws nothing outside it, so it needs no clip of its own.
+  struct Layer {
+    TGraphicControl* control;
+    HRGN part;
+  };
+  // The regions of one paint, given back however the paint ends.
+  struct Regions {
+    HRGN area = nullptr, uncovered = nullptr, scratch = nullptr;
+    std::vector<Layer> layers;
+    ~Regions() {
+      for (HRGN region : {area, uncovered, scratch})
+        if (region) DeleteObject(region);
+      for (const Layer& layer : layers)
+        if (layer.part) DeleteObject(layer.part);
+    }
+  } regions;
   HDC target = static_cast<HDC>(dcHandle);
-  HRGN area = CreateRectRgn(left, top, right, bottom);
-  HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
-  if (!area || !uncovered) {
-    if (area) DeleteObject(area);
-    if (uncovered) DeleteObject(uncovered);
-    throw EOutOfResources("Out of system resources");
-  }
+  regions.area = CreateRectRgn(left, top, right, bottom);
+  regions.uncovered = CreateRectRgn(0, 0, 0, 0);
+  if (!regions.area || !regions.uncovered) throw EOutOfResources("Out of system resources");
+  HRGN area = regions.area, uncovered = regions.uncovered;
+  HRGN& scratch = regions.scratch;
   if (regionHandle) CombineRgn(area, area, static_cast<HRGN>(regionHandle), RGN_AND);
   // A clip the caller set on dc stays in force: each layer's clip below replaces it.
   if (HRGN callerClip = CreateRectRgn(0, 0, 0, 0)) {
@@ -236,15 +251,7 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     DeleteObject(callerClip);
   }
   CombineRgn(uncovered, area, nullptr, RGN_COPY);
-  // part is the control's share of the area; nullptr when that is its whole rectangle and the
-  // control draws nothing outside it, so it needs no clip of its own.
-  struct Layer {
-    TGraphicControl* control;
-    HRGN part;
-  };
-  std::vector<Layer> layers;
   bool allOpaque = true;
-  HRGN scratch = nullptr;
   const auto& controls = Controls();
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     auto* graphic = dynamic_cast<TGraphicControl*>(*it);
@@ -263,20 +270,18 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
       part = scratch;
       scratch = nullptr;
     }
+    regions.layers.push_back({graphic, part});
     if (opaque) {
       // The scratch region (or a new one) is free again once the part is taken.
-      HRGN covered = scratch ? scratch : CreateRectRgnIndirect(&bounds);
-      if (covered) {
-        SetRectRgn(covered, bounds.left, bounds.top, bounds.right, bounds.bottom);
-        CombineRgn(uncovered, uncovered, covered, RGN_DIFF);
-        scratch = covered;
+      if (!scratch) scratch = CreateRectRgnIndirect(&bounds);
+      if (scratch) {
+        SetRectRgn(scratch, bounds.left, bounds.top, bounds.right, bounds.bottom);
+        CombineRgn(uncovered, uncovered, scratch, RGN_DIFF);
       }
     } else {
       allOpaque = false;
     }
-    layers.push_back({graphic, part});
   }
-  if (scratch) DeleteObject(scratch);
 
   HDC dc = target;
   if (!allOpaque) {
@@ -287,21 +292,24 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     }
     dc = buffer_->dc;
   }
-  const int saved = SaveDC(dc);
-  if (HBRUSH brush = CreateSolidBrush(ColorToRGB(Color))) {
-    FillRgn(dc, uncovered, brush);
-    DeleteObject(brush);
+  {
+    struct SavedState {
+      HDC dc;
+      int saved = SaveDC(dc);
+      ~SavedState() { RestoreDC(dc, saved); }
+    } state{dc};
+    if (HBRUSH brush = CreateSolidBrush(ColorToRGB(Color))) {
+      FillRgn(dc, uncovered, brush);
+      DeleteObject(brush);
+    }
+    bool clipped = true;  // the caller's clip may still be selected
+    for (auto it = regions.layers.rbegin(); it != regions.layers.rend(); ++it) {
+      if (it->part || clipped) SelectClipRgn(dc, it->part);
+      clipped = it->part != nullptr;
+      SetViewportOrgEx(dc, it->control->Left(), it->control->Top(), nullptr);
+      it->control->Paint(dc);
+    }
   }
-  bool clipped = true;  // the caller's clip may still be selected
-  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-    if (it->part || clipped) SelectClipRgn(dc, it->part);
-    clipped = it->part != nullptr;
-    SetViewportOrgEx(dc, it->control->Left(), it->control->Top(), nullptr);
-    it->control->Paint(dc);
-    if (it->part) DeleteObject(it->part);
-  }
-  RestoreDC(dc, saved);
-  DeleteObject(uncovered);
   if (dc != target) {
     // The buffer holds older pixels around the area: only the area is copied.
     const int savedTarget = SaveDC(target);
@@ -309,20 +317,27 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     BitBlt(target, left, top, right - left, bottom - top, dc, left, top, SRCCOPY);
     RestoreDC(target, savedTarget);
   }
-  DeleteObject(area);
 }
 
-// Paints the invalid region: the paint's DC clips the final copy to it.
+// Paints the invalid region: the paint's DC clips the final copy to it. The paint ends, and the
+// window is valid again, even when a control fails to draw.
 void TForm::PaintWindow() {
   HWND hwnd = static_cast<HWND>(handle_);
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   const bool haveRegion = region && GetUpdateRgn(hwnd, region, FALSE) > NULLREGION;
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
+  struct PaintEnd {
+    HWND hwnd;
+    PAINTSTRUCT& ps;
+    HRGN region;
+    ~PaintEnd() {
+      EndPaint(hwnd, &ps);
+      if (region) DeleteObject(region);
+    }
+  } end{hwnd, ps, region};
   if (!IsRectEmpty(&ps.rcPaint))
     PaintArea(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom, haveRegion ? region : nullptr);
-  EndPaint(hwnd, &ps);
-  if (region) DeleteObject(region);
 }
 
 // Mouse messages go to the control that holds the mouse, else to the topmost windowless control
@@ -436,10 +451,12 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
-      PaintWindow();
+      // A control that fails to draw (no memory for its picture) goes to the error report;
+      // nothing is raised through the system's message dispatch.
+      DispatchGuarded([this] { PaintWindow(); });
       return 0;
     case WM_PRINTCLIENT:
-      PaintArea(reinterpret_cast<HDC>(wParam), 0, 0, clientWidth_, clientHeight_);
+      DispatchGuarded([this, wParam] { PaintArea(reinterpret_cast<HDC>(wParam), 0, 0, clientWidth_, clientHeight_); });
       return 0;
     case WM_SIZE:
       if (hwnd) {

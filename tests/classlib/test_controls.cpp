@@ -11,6 +11,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -271,6 +272,51 @@ TEST(Painting, AnUpdateMarksItsChangesTogetherAtItsEnd) {
   EXPECT_EQ(GetPixel(window, 60, 20), kGreen);
   ReleaseDC(form->Window(), window);
   EXPECT_EQ(PaintedPixel(*form, 80, 50), kRed);
+}
+
+// A control that cannot draw: its paint raises, as a picture without memory for its pixels does.
+class FailingControl : public TGraphicControl {
+public:
+  explicit FailingControl(TComponent* owner) : TGraphicControl(owner) {}
+
+protected:
+  void Paint(void*) override { throw EOutOfResources("Out of system resources"); }
+  bool Opaque() const override { return true; }
+};
+
+int reportsAnswered = 0;
+
+// Closes the error report, which is a modal message box, from inside its own loop.
+void CALLBACK CloseReport(HWND, UINT, UINT_PTR, DWORD) {
+  if (HWND box = FindWindowA("#32770", nullptr)) {
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ++reportsAnswered;
+  }
+}
+
+TEST(Painting, AControlThatFailsToDrawIsReportedAndThePaintStillEnds) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  SolidImage(*form, 10, 10, kRedPixel);
+  UpdateWindow(form->Window());
+  auto* failing = new FailingControl(form.get());
+  failing->SetParent(form.get());
+  failing->SetBounds(100, 40, 30, 20);
+  reportsAnswered = 0;
+  const UINT_PTR answer = SetTimer(nullptr, 0, 50, CloseReport);
+  UpdateWindow(form->Window());
+  KillTimer(nullptr, answer);
+  EXPECT_EQ(reportsAnswered, 1);
+  RECT pending;
+  EXPECT_FALSE(GetUpdateRect(form->Window(), &pending, FALSE)) << "the window is valid again, not painted forever";
+
+  TComponent::Free(failing);
+  UpdateWindow(form->Window());
+  HDC window = GetDC(form->Window());
+  EXPECT_EQ(GetPixel(window, 110, 50), kGreen) << "painting goes on once the control is gone";
+  EXPECT_EQ(GetPixel(window, 20, 20), kRed);
+  ReleaseDC(form->Window(), window);
+  EXPECT_EQ(reportsAnswered, 1);
 }
 
 struct MouseRecord {
