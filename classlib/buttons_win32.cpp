@@ -120,8 +120,11 @@ void TButton::CreateButtonWindow() {
   SetPropA(hwnd, kButtonProperty, this);
   SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonWindowProc));
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
+  // A child window is made below its siblings; it moves only when it is not already right
+  // below the button made before it.
   HWND before = static_cast<HWND>(WindowBefore());
-  SetWindowPos(hwnd, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (!before || GetWindow(hwnd, GW_HWNDPREV) != before)
+    SetWindowPos(hwnd, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void* TButton::WindowBefore() const {
