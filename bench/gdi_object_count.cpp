@@ -45,6 +45,10 @@ HRGN WINAPI CountedCreateRectRgn(int left, int top, int right, int bottom) {
   REAL(CreateRectRgn);
   return Made(real(left, top, right, bottom));
 }
+HRGN WINAPI CountedCreateRectRgnIndirect(const RECT* rect) {
+  REAL(CreateRectRgnIndirect);
+  return Made(real(rect));
+}
 HRGN WINAPI CountedExtCreateRegion(const XFORM* transform, DWORD size, const RGNDATA* data) {
   REAL(ExtCreateRegion);
   return Made(real(transform, size, data));
@@ -75,6 +79,7 @@ const Redirect kRedirects[] = {
     {"CreateCompatibleDC", reinterpret_cast<void*>(CountedCreateCompatibleDC)},
     {"CreateFontIndirectA", reinterpret_cast<void*>(CountedCreateFontIndirectA)},
     {"CreateRectRgn", reinterpret_cast<void*>(CountedCreateRectRgn)},
+    {"CreateRectRgnIndirect", reinterpret_cast<void*>(CountedCreateRectRgnIndirect)},
     {"ExtCreateRegion", reinterpret_cast<void*>(CountedExtCreateRegion)},
     {"CreateSolidBrush", reinterpret_cast<void*>(CountedCreateSolidBrush)},
     {"DeleteObject", reinterpret_cast<void*>(CountedDeleteObject)},

@@ -65,8 +65,9 @@ protected:
 
 private:
   struct BackBuffer;
-  void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, void* region = nullptr);
+  void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, void* region);
   void PaintWindow();
+  void PrintClient(void* dc);
   void RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam);
   bool SetControlCursor();
   void ShowContextMenu(uintptr_t wParam, intptr_t lParam);

@@ -245,11 +245,6 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
   HRGN area = regions.area, uncovered = regions.uncovered;
   HRGN& scratch = regions.scratch;
   if (regionHandle) CombineRgn(area, area, static_cast<HRGN>(regionHandle), RGN_AND);
-  // A clip the caller set on dc stays in force: each layer's clip below replaces it.
-  if (HRGN callerClip = CreateRectRgn(0, 0, 0, 0)) {
-    if (GetClipRgn(target, callerClip) == 1) CombineRgn(area, area, callerClip, RGN_AND);
-    DeleteObject(callerClip);
-  }
   CombineRgn(uncovered, area, nullptr, RGN_COPY);
   bool allOpaque = true;
   const auto& controls = Controls();
@@ -317,6 +312,19 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
     BitBlt(target, left, top, right - left, bottom - top, dc, left, top, SRCCOPY);
     RestoreDC(target, savedTarget);
   }
+}
+
+// Paints the whole client area onto a DC of the caller's, within the clip the caller set on it:
+// the paint's own clips replace the DC's.
+void TForm::PrintClient(void* dcHandle) {
+  HDC dc = static_cast<HDC>(dcHandle);
+  HRGN clip = CreateRectRgn(0, 0, 0, 0);
+  const bool clipped = clip && GetClipRgn(dc, clip) == 1;
+  struct ClipEnd {
+    HRGN clip;
+    ~ClipEnd() { if (clip) DeleteObject(clip); }
+  } end{clip};
+  PaintArea(dc, 0, 0, clientWidth_, clientHeight_, clipped ? clip : nullptr);
 }
 
 // Paints the invalid region: the paint's DC clips the final copy to it. The paint ends, and the
@@ -456,7 +464,7 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       DispatchGuarded([this] { PaintWindow(); });
       return 0;
     case WM_PRINTCLIENT:
-      DispatchGuarded([this, wParam] { PaintArea(reinterpret_cast<HDC>(wParam), 0, 0, clientWidth_, clientHeight_); });
+      DispatchGuarded([this, wParam] { PrintClient(reinterpret_cast<HDC>(wParam)); });
       return 0;
     case WM_SIZE:
       if (hwnd) {
