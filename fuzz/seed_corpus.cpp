@@ -1,5 +1,5 @@
 // Writes the seed inputs of the fuzz targets, made with the test-side package and menu
-// writers: seed_corpus <folder> fills <folder>/package_directory and <folder>/menu_stream.
+// writers: seed_corpus <folder> fills <folder>/<target> for each target.
 #include <zlib.h>
 
 #include <cstdio>
@@ -145,6 +145,23 @@ void MenuSeeds(const fs::path& folder) {
   Save(folder, "font-size-tag-2", wrongTag.bytes);
 }
 
+void Save(const fs::path& folder, const std::string& name, const std::string& text) {
+  Save(folder, name, Bytes(text.begin(), text.end()));
+}
+
+void RegionSeeds(const fs::path& folder) {
+  Save(folder, "worked-example", std::string("0200" "0150" "0000" "0010" "Y" "0002" "0000" "0008" "0190" "0200"));
+  Save(folder, "whole-rectangle", std::string("02000150"));
+  Save(folder, "one-character-tail", std::string("020001500"));
+  Save(folder, "short-tail", std::string("0200015000120"));
+  Save(folder, "rows-out-of-order", std::string("00100010Y00050001000300050009Y000200000010Y000500020006"));
+  Save(folder, "run-time-syntax", std::string("$0C8 150+001x00AY-0010x0A0002"));
+  Save(folder, "negative-start", std::string("-010-005Y-0020000-003"));
+  Save(folder, "reversed-and-outside-runs", std::string("00200010Y000500150003Y000900300025Y00110000000500050005"));
+  Save(folder, "no-shape", std::string("NULL"));
+  Save(folder, "lower-case-y", std::string("02000150y00020000"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,9 +170,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  fs::create_directories(root / "package_directory");
-  fs::create_directories(root / "menu_stream");
+  for (const char* target : {"package_directory", "menu_stream", "region_string"}) fs::create_directories(root / target);
   PackageSeeds(root / "package_directory");
   MenuSeeds(root / "menu_stream");
+  RegionSeeds(root / "region_string");
   return 0;
 }

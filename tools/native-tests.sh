@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Native (Linux, clang) build of the code that needs no window, into build-native/ (or
 # $NATIVE_BUILD_DIR): runs the format tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target for $FUZZ_SECONDS (default 60) over its seed corpus and the kept crash
-# regressions in fuzz/regressions/<target>/. Fails on any failure; a crash's input is left in
-# build-native/fuzz/artifacts/ (copy it into fuzz/regressions/<target>/ to keep it).
+# then each fuzz target (fuzz/<target>_fuzzer.cpp) for $FUZZ_SECONDS (default 60) over its seed
+# corpus and the kept crash regressions in fuzz/regressions/<target>/. Fails on any failure; a
+# crash's input is left in build-native/fuzz/artifacts/ (copy it into fuzz/regressions/<target>/
+# to keep it).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${NATIVE_BUILD_DIR:-$top/build-native}
@@ -16,7 +17,8 @@ ctest --test-dir "$build" --output-on-failure
 rm -rf "$build/fuzz"
 mkdir -p "$build/fuzz/artifacts"
 "$build/seed_corpus" "$build/fuzz/seeds"
-for target in package_directory menu_stream; do
+for source in "$top"/fuzz/*_fuzzer.cpp; do
+  target=$(basename "$source" _fuzzer.cpp)
   work="$build/fuzz/work/$target"
   mkdir -p "$work"
   inputs=("$work" "$build/fuzz/seeds/$target")
