@@ -19,11 +19,18 @@ struct RegionRect {
   int32_t Bottom;
 };
 
+// One run cut from pixel row Row: the rectangle (X1, Row, X2, Row + 1) as written in the string.
+struct RegionRun {
+  int32_t Row;
+  int32_t X1;
+  int32_t X2;
+};
+
 // The rectangle (0, 0, Width, Height) less each of Cuts, in the order of the string.
 struct RegionShape {
   int32_t Width = 0;
   int32_t Height = 0;
-  std::vector<RegionRect> Cuts;
+  std::vector<RegionRun> Cuts;
 };
 
 // Reads a region string. A field that is not an integer (letters, a lower-case "y", a field
@@ -31,6 +38,14 @@ struct RegionShape {
 // are read while the next one starts before the last character, so one character after a
 // complete entry is ignored and a shorter tail is read with whatever characters remain.
 RegionShape ParseRegionString(const std::string& text);
+
+// The pixels of the shape, as the rectangles of a banded region: bands from top to bottom, each
+// a run of rows that keep the same spans, its rectangles from left to right and none touching
+// the next; no two adjacent bands alike. Rectangles are taken as CreateRectRgn takes its
+// corners: a start rectangle or run given right to left (bottom to top) is turned round, so a
+// run with X1 > X2 cuts X2 to X1 - 1, and one with X1 = X2 cuts nothing. Time n log n in the
+// number of cuts, whatever the rows.
+std::vector<RegionRect> KeptRectangles(const RegionShape& shape);
 
 // What a menu load does to the window's region.
 enum class RegionChoice {

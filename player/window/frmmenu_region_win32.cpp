@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "RegionString.h"
+#include "ShapeRegion.h"
 #include "WindowPlacement.h"
 #include "frmmenu.h"
 #include "mdlfilebin_region.h"
@@ -15,14 +16,7 @@ void TfrmMenuCls::PlaceWindow(int32_t mode) {
 
 void* TfrmMenuCls::BuildRegion(int32_t index) {
   // The whole string is read before any region exists, so a conversion error leaves none behind.
-  const RegionShape shape = ParseRegionString(RegionStrings[index]);
-  HRGN result = CreateRectRgn(0, 0, shape.Width, shape.Height);
-  for (const RegionRect& cut : shape.Cuts) {
-    HRGN run = CreateRectRgn(cut.Left, cut.Top, cut.Right, cut.Bottom);
-    CombineRgn(result, result, run, RGN_DIFF);
-    DeleteObject(run);
-  }
-  return result;
+  return CreateShapeRegion(ParseRegionString(RegionStrings[index]));
 }
 
 void TfrmMenuCls::ApplyRegion(int32_t index) {

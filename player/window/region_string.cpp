@@ -29,7 +29,7 @@ RegionShape ParseRegionString(const std::string& text) {
     }
     const int32_t x1 = FieldValue(text, pos);
     const int32_t x2 = FieldValue(text, pos + kFieldLength);
-    shape.Cuts.push_back({x1, row - 1, x2, row});
+    shape.Cuts.push_back({row - 1, x1, x2});
     pos += 2 * kFieldLength;
   }
   return shape;

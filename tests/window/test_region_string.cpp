@@ -13,10 +13,10 @@ namespace {
 // Pixels left of the width x height rectangle once every cut is removed, counted on a grid.
 int CountPixels(const RegionShape& shape) {
   std::vector<bool> cut(static_cast<size_t>(shape.Width) * shape.Height, false);
-  for (const RegionRect& r : shape.Cuts)
-    for (int32_t y = std::max(r.Top, 0); y < std::min(r.Bottom, shape.Height); ++y)
-      for (int32_t x = std::max(r.Left, 0); x < std::min(r.Right, shape.Width); ++x)
-        cut[static_cast<size_t>(y) * shape.Width + x] = true;
+  for (const RegionRun& r : shape.Cuts)
+    if (r.Row >= 0 && r.Row < shape.Height)
+      for (int32_t x = std::max(r.X1, 0); x < std::min(r.X2, shape.Width); ++x)
+        cut[static_cast<size_t>(r.Row) * shape.Width + x] = true;
   int pixels = 0;
   for (bool c : cut) pixels += c ? 0 : 1;
   return pixels;
@@ -24,9 +24,9 @@ int CountPixels(const RegionShape& shape) {
 
 std::string Cuts(const RegionShape& shape) {
   std::string text;
-  for (const RegionRect& r : shape.Cuts)
-    text += "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," +
-            std::to_string(r.Right) + "," + std::to_string(r.Bottom) + ")";
+  for (const RegionRun& r : shape.Cuts)
+    text += "(" + std::to_string(r.X1) + "," + std::to_string(r.Row) + "," + std::to_string(r.X2) + "," +
+            std::to_string(r.Row + 1) + ")";
   return text;
 }
 
