@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "LittleEndian.h"
+
 std::vector<uint32_t> PixelBuffer;
 std::unique_ptr<TBitmap> ScratchBitmap;
 std::unique_ptr<TBitmap> BlankBitmap;
@@ -26,11 +28,6 @@ TMemoryStream InflatedBlock;
 
 [[noreturn]] void ReadFailure() { throw EReadError("Stream read error"); }
 [[noreturn]] void InvalidBlock() { throw EInvalidGraphic("Invalid pixel block"); }
-
-int32_t LittleInt32(const uint8_t* b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                              static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
-}
 
 void ReadExactly(TStream& stream, void* buffer, int32_t count) {
   if (stream.Read(buffer, count) != count) ReadFailure();

@@ -1,4 +1,5 @@
 // The 11-byte menu stream header: kind 1, version 6 or more, button count, picture count.
+#include "LittleEndian.h"
 #include "TarselUtils.h"
 #include "mdlfilebin.h"
 
@@ -38,6 +39,6 @@ bool CheckMenuHeader() {
   uint8_t rest[5] = {};  // two bytes not used, the button count, the signed 16-bit picture count
   ReadPackageBytes(rest, sizeof rest);
   MenuButtonCount = rest[2];
-  MenuImageCount = static_cast<int16_t>(static_cast<uint16_t>(rest[3] | rest[4] << 8));
+  MenuImageCount = LittleInt16(rest + 3);
   return true;
 }

@@ -2,9 +2,10 @@
 // and the package stream that one directory read or one menu load holds open.
 #include <cstring>
 
+#include "LittleEndian.h"
+#include "SysUtils.h"
 #include "TarselUtils.h"
 #include "mdlfilebin.h"
-#include "SysUtils.h"
 
 std::string ProgramFolder;
 std::string ProgramFileName;
@@ -25,11 +26,6 @@ void FailDirectory(const std::string& text) {
   ShowPackageMessage(text, mtError);
   ClosePackage();
   ErrorFlag = true;
-}
-
-uint32_t LittleUInt32(const uint8_t* b) {
-  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-         static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
 }
 
 // The first slot whose name equals name exactly, or 0.
@@ -115,9 +111,5 @@ bool OpenPackage(const std::string& fileName, const std::string& folder) {
   return true;
 }
 
-void ClosePackage() {
-  try {
-    PackageStream.reset();
-  } catch (...) {
-  }
-}
+// Freeing the stream cannot raise: its destructor ignores an error in closing the file.
+void ClosePackage() { PackageStream.reset(); }

@@ -2,6 +2,7 @@
 // passed through WorkImage into the caller's bitmap.
 #include <algorithm>
 
+#include "LittleEndian.h"
 #include "mdlfilebin.h"
 
 int32_t ImageButton = 0;
@@ -13,11 +14,6 @@ namespace {
 
 constexpr uint8_t kPictureTag = 5;
 constexpr int32_t kPictureFileFrame = -1;
-
-int32_t LittleInt32(const uint8_t* b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                              static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
-}
 
 // The rest of a picture-file record: three int32 values (the second the name's length), then
 // the name. A record cut short sets ErrorFlag and loads nothing.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "LittleEndian.h"
 #include "mdlfilebin.h"
 
 int32_t ReadPackageBytes(void* buffer, int32_t count) {
@@ -28,8 +29,7 @@ bool ReadTag(uint8_t expected) {
 int32_t ReadLittleInt32() {
   uint8_t b[4];
   ReadPackageBytes(b, 4);
-  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                              static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+  return LittleInt32(b);
 }
 
 // Tags 2 and 3: a size word that is not tested, then a signed 32-bit value.
