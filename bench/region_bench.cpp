@@ -12,7 +12,7 @@
 #include <string>
 
 #include "RegionString.h"
-#include "ShapeRegion.h"
+#include "WindowRegion.h"
 #include "region_reference.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "RegionString.h"
-#include "ShapeRegion.h"
+#include "WindowRegion.h"
 #include "WindowPlacement.h"
 #include "frmmenu.h"
 #include "mdlfilebin_region.h"
@@ -32,6 +32,6 @@ void TfrmMenuCls::ApplyRegion(int32_t index) {
       break;
   }
   // From here the system owns the region and frees it with the window or the next region.
-  SetWindowRgn(static_cast<HWND>(Handle()), region, TRUE);
+  SetWindowRegion(Handle(), region);
   RegionApplied = true;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ShapeRegion.h"
+#include "WindowRegion.h"
 #include "SysUtils.h"
 
 namespace {
@@ -64,4 +64,8 @@ HRGN RegionOf(const RegionRect* rects, size_t count) {
 void* CreateShapeRegion(const RegionShape& shape) {
   const std::vector<RegionRect> kept = KeptRectangles(shape);
   return RegionOf(kept.data(), kept.size());
+}
+
+void SetWindowRegion(void* window, void* region) {
+  if (!SetWindowRgn(static_cast<HWND>(window), static_cast<HRGN>(region), TRUE)) DeleteObject(static_cast<HRGN>(region));
 }

@@ -1,5 +1,5 @@
-// The window region of a region string against the one that cutting each run in turn gives:
-// the worked example, each kind of cut, and random strings.
+// The window region of a region string against the one that cutting each run in turn gives
+// (the worked example, each kind of cut, random strings), and its hand-over to the window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RegionString.h"
-#include "ShapeRegion.h"
+#include "WindowRegion.h"
 #include "region_reference.h"
 
 namespace {
@@ -98,6 +98,25 @@ TEST(ShapeRegion, FiveThousandCutsGiveTheRegionOfOneCutAtATime) {
     text += "Y" + Field(between(1, 600)) + Field(x) + Field(x + between(1, 20));
   }
   ExpectSameRegion(text);
+}
+
+TEST(WindowRegion, TheWindowTakesTheRegionAndARefusedOneIsDeleted) {
+  HWND window = CreateWindowExA(0, "STATIC", "shaped", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  SetWindowRegion(window, CreateRectRgn(0, 0, 20, 10));
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  RECT box = {};
+  EXPECT_EQ(GetWindowRgn(window, shape), SIMPLEREGION);
+  GetRgnBox(shape, &box);
+  EXPECT_EQ(box.right, 20);
+  EXPECT_EQ(box.bottom, 10);
+  DeleteObject(shape);
+  DestroyWindow(window);
+
+  // The window is gone, so the system refuses the region.
+  HRGN refused = CreateRectRgn(0, 0, 20, 10);
+  SetWindowRegion(window, refused);
+  EXPECT_EQ(GetObjectType(refused), 0u) << "a region that no window took still exists";
 }
 
 }  // namespace
