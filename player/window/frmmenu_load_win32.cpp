@@ -97,6 +97,12 @@ void TfrmMenuCls::LoadMenu(const std::string& menuName) {
     return;
   }
 
+  // "Error loading binary menu data." waits until the update has ended: the window's timers run
+  // in the message's loop, and the animation must not step over a menu that is half applied.
+  bool damaged = false;
+  auto reportDamage = [&damaged] {
+    if (damaged) MessageDialog("Error loading binary menu data.", mtWarning, mbOKOnly, "", -1, 0);
+  };
   try {
     // Hundreds of controls change while the window is hidden: their redraws are marked at once.
     TFormUpdate update(*this);
@@ -112,7 +118,7 @@ void TfrmMenuCls::LoadMenu(const std::string& menuName) {
       StorePicture(picture.Button, picture.State, picture.Frame, *picture.Bitmap);
     pictures.clear();
 
-    if (ErrorFlag) MessageDialog("Error loading binary menu data.", mtWarning, mbOKOnly, "", -1, 0);
+    damaged = ErrorFlag;
     MenuRecord.lblClock->SetCaption(CurrentLongTimeText());
     MenuRecord.lblDate->SetCaption(CurrentShortDateText());
 
@@ -137,10 +143,12 @@ void TfrmMenuCls::LoadMenu(const std::string& menuName) {
   } catch (...) {
     // An error in applying the menu (a region string that is not one): the window shows what
     // was made of it, and the error reaches the caller's report.
+    reportDamage();
     SetVisible(true);
     throw;
   }
 
+  reportDamage();
   SetVisible(true);
   Timer3->SetInterval(static_cast<uint32_t>(MenuRecord.AnimInterval < 0 ? 0 : MenuRecord.AnimInterval));
   Timer4->SetInterval(MenuRecord.ScrollTitle ? 160 : 0);

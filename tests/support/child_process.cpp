@@ -22,7 +22,7 @@ std::vector<char> EnvironmentBlock(const std::vector<std::string>& extra) {
 }  // namespace
 
 ChildRun RunChildAnswering(const std::string& program, const std::string& arguments,
-                           const std::vector<std::string>& environment, DWORD timeoutMs) {
+                           const std::vector<std::string>& environment, DWORD timeoutMs, DWORD holdMs) {
   std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   std::vector<char> env = EnvironmentBlock(environment);
   STARTUPINFOA startup = {};
@@ -35,7 +35,8 @@ ChildRun RunChildAnswering(const std::string& program, const std::string& argume
   const DWORD start = GetTickCount();
   while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
     if (GetTickCount() - start > timeoutMs) break;
-    if (auto dialog = AnswerProcessDialog(process.dwProcessId, PressDefault, 200)) run.Dialogs.push_back(*dialog);
+    if (auto dialog = AnswerProcessDialog(process.dwProcessId, PressDefault, 200, holdMs))
+      run.Dialogs.push_back(*dialog);
   }
   if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
     run.Ended = true;

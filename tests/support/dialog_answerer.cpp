@@ -251,7 +251,7 @@ void DialogAnswerer::Poll() {
   }
 }
 
-std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWORD waitMs) {
+std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWORD waitMs, DWORD holdMs) {
   DWORD start = GetTickCount();
   HWND dialog = nullptr;
   while (!(dialog = ProcessDialog(processId))) {
@@ -266,12 +266,15 @@ std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWO
     if (GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus) break;
     Sleep(20);
   }
+  const DWORD found = GetTickCount();
   DialogRecord record = ReadDialog(dialog);
   // Its icon is known from its pixels only once the dialog has been painted.
   for (int i = 0; i < 50 && record.Icon == DialogIcon::Other; ++i) {
     Sleep(20);
     record = ReadDialog(dialog);
   }
+  const DWORD held = GetTickCount() - found;
+  if (held < holdMs) Sleep(holdMs - held);
   int id = ChooseButton(record, answer);
   if (id != PressNothing && Press(dialog, id)) record.Pressed = id;
   DWORD answered = GetTickCount();

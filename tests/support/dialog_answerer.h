@@ -72,8 +72,8 @@ private:
   std::vector<DialogRecord> dialogs_;
 };
 
-// Waits up to waitMs for a visible dialog of another process, records it, presses answer and
-// waits until the dialog has gone (posting WM_CLOSE when it stays: ForcedClose). Nothing when
-// no dialog showed in time.
+// Waits up to waitMs for a visible dialog of another process, records it, leaves it open for
+// at least holdMs, presses answer and waits until the dialog has gone (posting WM_CLOSE when it
+// stays: ForcedClose). Nothing when no dialog showed in time.
 std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer = PressDefault,
-                                                DWORD waitMs = 10000);
+                                                DWORD waitMs = 10000, DWORD holdMs = 0);

@@ -103,7 +103,7 @@ std::vector<std::string> PlayerRun::Sounds() const {
 }
 
 PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
-                    const std::string& arguments, const std::string& scenario) {
+                    const std::string& arguments, const std::string& scenario, DWORD holdMs) {
   pkgw::Bytes program = pkgw::ReadFileBytes(OwnProgramPath());
   // Without a package the file ends in a trailer of 0: offset -1, where no "FPAK" can be read.
   if (package.empty()) program.insert(program.end(), 4, 0);
@@ -114,7 +114,8 @@ PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEnt
   PlayerRun run;
   run.child = RunChildAnswering(folder.Path() + "Orvandel.exe", arguments,
                                 {std::string(kResultVariable) + "=" + result,
-                                 std::string(kScenarioVariable) + "=" + scenario});
+                                 std::string(kScenarioVariable) + "=" + scenario},
+                                30000, holdMs);
   std::ifstream in(result);
   run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   EXPECT_TRUE(run.child.Ended) << "the player did not end";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,81 @@ TEST(MenuLoader, WrongTagsReportOnceAndTheNextLoadIsClean) {
 PLAYER_SCENARIO(LoadSubMenu) {
   frmMenuCls->LoadMenu("sub.mnu");
   report << "sub=" << frmMenuCls->MenuRecord.ButtonCount << "\n";
+}
+
+BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
+
+// True while a message dialog of this thread is shown.
+bool DialogShown() {
+  bool found = false;
+  EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Counts the animation steps that run while the load's message is shown, and those of them that
+// find the new menu only half applied: its frames not counted yet, its picture button not shown.
+PLAYER_SCENARIO(StepsDuringTheLoadMessage) {
+  TfrmMenuCls& form = *frmMenuCls;
+  int steps = 0, halfBuilt = 0;
+  form.Timer3->SetOnTimer([&](TObject* sender) {
+    if (DialogShown()) {
+      ++steps;
+      if (form.FrameCounts[1][0] != 2 || !form.MenuRecord.Buttons[1].ImgBtn->Visible()) ++halfBuilt;
+    }
+    form.Timer3_Timer(sender);
+  });
+  form.LoadMenu("damaged.mnu");
+  form.Timer3->SetOnTimer([&form](TObject* sender) { form.Timer3_Timer(sender); });
+  report << "steps=" << steps << "\n"
+         << "halfbuilt=" << halfBuilt << "\n"
+         << "frames=" << form.FrameCounts[1][0] << "," << form.CurrentFrames[1] << "\n";
+}
+
+// A menu whose picture button loops through frames 0 to `last` every 10 ms.
+Menu AnimatedMenu(int last) {
+  Menu menu = SmallMenu(1);
+  menu.animInterval = 10;
+  menu.buttons[0].animMode = 3;
+  for (int frame = 0; frame <= last; ++frame)
+    menu.pictures.push_back(Picture(1, 0, frame, SolidPixels(8, 8, 0x00100000u * static_cast<uint32_t>(frame + 1))));
+  return menu;
+}
+
+TEST(MenuLoader, TheAnimationDuringTheDamagedDataMessageFindsTheNewMenuWhole) {
+  TempFolder folder;
+  Menu damaged = AnimatedMenu(2);
+  damaged.pictures.push_back(Picture(1, 0, 3, SolidPixels(8, 8, 0)));
+  damaged.pictures.back().tag = 4;
+  // The message stays open for 300 ms: time for about 30 steps.
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", AnimatedMenu(4)}, {"damaged.mnu", damaged}}), "",
+                            "StepsDuringTheLoadMessage", 300);
+  ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[0].Text, "Error loading binary menu data.");
+  EXPECT_GT(std::atoi(run.Value("steps").c_str()), 0) << "no animation step ran while the message was shown\n"
+                                                      << run.result;
+  EXPECT_TRUE(run.Has("halfbuilt=0")) << run.result;
+  EXPECT_TRUE(run.Has("visible=1")) << run.result;
+}
+
+TEST(MenuLoader, DamagedDataIsReportedBeforeARegionStringThatIsNoNumber) {
+  TempFolder folder;
+  Menu damaged = SmallMenu(1);
+  damaged.transparentColorIndex = 4;
+  damaged.regionString = "NULL";
+  damaged.pictures.push_back(Picture(1, 0, 0, SolidPixels(8, 8, 0)));
+  damaged.pictures.back().tag = 4;
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", damaged}}), "");
+  std::vector<std::string> texts;
+  for (const DialogRecord& dialog : run.child.Dialogs) texts.push_back(dialog.Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Error loading binary menu data.", "'NULL' is not a valid integer value"}))
+      << run.result;
+  EXPECT_TRUE(run.Has("visible=1")) << run.result;
 }
 
 TEST(MenuLoader, ExpiredMenuShowsItsNoticeAndStaysUsable) {
