@@ -1,7 +1,7 @@
 // Region benchmark: the window region of long region strings (each entry a "Y" row and one run,
 // 13 characters, on a 1000 x 5000 background), made as the player makes it against the plain
 // way of one difference per cut, measured in the same run. Both times include reading the
-// string. The player's time should grow about as the number of cuts does.
+// string. The player's time per cut should stay about the same as the cuts grow.
 // region_bench [largest number of cuts for the plain way, default 40000]
 #include <windows.h>
 
@@ -45,21 +45,20 @@ double Seconds(Make make, HRGN& region) {
 
 int main(int argc, char** argv) {
   const int plainLimit = argc > 1 ? std::atoi(argv[1]) : 40000;
-  std::printf("%8s %10s %12s %12s %10s %s\n", "cuts", "text KB", "player s", "plain s", "plain/player", "same");
-  double firstPerCut = 0;
+  std::printf("%8s %8s %10s %14s %10s %13s %s\n", "cuts", "text KB", "player s", "player us/cut", "plain s",
+              "plain/player", "same");
   for (int cuts : {5000, 10000, 20000, 40000, 80000}) {
     const std::string text = RegionText(cuts);
     HRGN player = nullptr, plain = nullptr;
     const double playerTime =
         Seconds([&] { return static_cast<HRGN>(CreateShapeRegion(ParseRegionString(text))); }, player);
-    if (firstPerCut == 0) firstPerCut = playerTime / cuts;
-    std::printf("%8d %10zu %12.4f", cuts, text.size() / 1024, playerTime);
+    std::printf("%8d %8zu %10.4f %14.2f", cuts, text.size() / 1024, playerTime, playerTime * 1e6 / cuts);
     if (cuts <= plainLimit) {
       const double plainTime = Seconds([&] { return CutRunByRun(ParseRegionString(text)); }, plain);
-      std::printf(" %12.3f %10.0f %s", plainTime, plainTime / playerTime, EqualRgn(player, plain) ? "yes" : "NO");
+      std::printf(" %10.3f %13.0f %s", plainTime, plainTime / playerTime, EqualRgn(player, plain) ? "yes" : "NO");
       DeleteObject(plain);
     }
-    std::printf("   player time per cut: %.2f times that at 5000 cuts\n", playerTime / cuts / firstPerCut);
+    std::printf("\n");
     std::fflush(stdout);
     DeleteObject(player);
   }
