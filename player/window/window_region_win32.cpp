@@ -1,10 +1,9 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <utility>
 
-#include "WindowRegion.h"
 #include "SysUtils.h"
+#include "WindowRegion.h"
 
 namespace {
 // Wine's ExtCreateRegion adds its rectangles one at a time, each time copying the region made so
@@ -36,14 +35,9 @@ HRGN RegionOfFew(const RegionRect* rects, size_t count) {
   data.header.iType = RDH_RECTANGLES;
   data.header.nCount = static_cast<DWORD>(count);
   data.header.nRgnSize = static_cast<DWORD>(count * sizeof(RECT));
-  for (size_t i = 0; i < count; ++i) data.rects[i] = {rects[i].Left, rects[i].Top, rects[i].Right, rects[i].Bottom};
-  // The rectangles come in bands from top to bottom.
-  if (count > 0) {
-    data.header.rcBound = {data.rects[0].left, data.rects[0].top, data.rects[0].right, data.rects[count - 1].bottom};
-    for (size_t i = 0; i < count; ++i) {
-      data.header.rcBound.left = std::min(data.header.rcBound.left, data.rects[i].left);
-      data.header.rcBound.right = std::max(data.header.rcBound.right, data.rects[i].right);
-    }
+  for (size_t i = 0; i < count; ++i) {
+    data.rects[i] = {rects[i].Left, rects[i].Top, rects[i].Right, rects[i].Bottom};
+    UnionRect(&data.header.rcBound, &data.header.rcBound, &data.rects[i]);
   }
   const DWORD size = static_cast<DWORD>(sizeof(data.header) + count * sizeof(RECT));
   return Checked(ExtCreateRegion(nullptr, size, reinterpret_cast<const RGNDATA*>(&data)));
@@ -67,5 +61,6 @@ void* CreateShapeRegion(const RegionShape& shape) {
 }
 
 void SetWindowRegion(void* window, void* region) {
-  if (!SetWindowRgn(static_cast<HWND>(window), static_cast<HRGN>(region), TRUE)) DeleteObject(static_cast<HRGN>(region));
+  if (!SetWindowRgn(static_cast<HWND>(window), static_cast<HRGN>(region), TRUE))
+    DeleteObject(static_cast<HRGN>(region));
 }
