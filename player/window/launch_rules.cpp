@@ -127,18 +127,19 @@ std::string ConvertSlashes(const std::string& path) {
 }
 
 std::string ReplaceDriveMarker(const std::string& text, const std::string& programFolder) {
-  // The text is copied over one character at a time and a marker is replaced as soon as its last
-  // character arrives, so the copy never holds one. A marker completed by a replacement ends
-  // where the copy ends and is caught at once. That is the first marker a scan from the start
-  // would find, so the result is the same, in linear time; a replacement shortens the text by
-  // at least three characters, so it cannot go on forever.
+  // The text is copied one character at a time, and a marker that the new character completes at
+  // the end of the copy is replaced at once, so the copy never holds a marker. The first marker
+  // of the copy and the rest of the text is then always the next one completed: the one a scan
+  // from the start would find. The letter cannot complete a marker itself (that needs "%CD"
+  // before the marker, which would have been replaced first), and each replacement shortens the
+  // text by three characters, so this takes one pass and cannot go on forever.
   const std::string driveLetter = programFolder.substr(0, 1);
+  const size_t markerSize = kDriveMarker.size();
   std::string result;
   result.reserve(text.size());
-  const size_t markerSize = kDriveMarker.size();
   for (char c : text) {
     result += c;
-    while (result.size() >= markerSize && result.compare(result.size() - markerSize, markerSize, kDriveMarker) == 0) {
+    if (result.size() >= markerSize && result.compare(result.size() - markerSize, markerSize, kDriveMarker) == 0) {
       result.resize(result.size() - markerSize);
       result += driveLetter;
     }
