@@ -16,7 +16,7 @@ ctest --test-dir "$build" --output-on-failure
 rm -rf "$build/fuzz"
 mkdir -p "$build/fuzz/artifacts"
 "$build/seed_corpus" "$build/fuzz/seeds"
-for target in package_directory menu_stream; do
+for target in package_directory menu_stream launch_action; do
   work="$build/fuzz/work/$target"
   mkdir -p "$work"
   inputs=("$work" "$build/fuzz/seeds/$target")
