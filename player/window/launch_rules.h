@@ -72,7 +72,8 @@ struct LaunchPlan {
   bool ClearWaitRestore = false;
 };
 
-// Works out what the button's action asks for. Only a ShellTarget calls the lookups.
+// Works out what the button's action asks for. Only an action for the shell calls the lookups;
+// it ends as a ShellTarget, or as NoViewer when the viewer check fails.
 LaunchPlan PlanLaunch(const LaunchRequest& request, const LaunchLookups& lookups);
 
 // How a failed shell call goes on.
