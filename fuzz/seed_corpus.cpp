@@ -162,6 +162,33 @@ void RegionSeeds(const fs::path& folder) {
   Save(folder, "lower-case-y", std::string("02000150y00020000"));
 }
 
+// One input of the action fuzzer: the flags and ShowState bytes, then the NUL-separated texts.
+Bytes LaunchInput(uint8_t flags, int8_t showState, const std::vector<std::string>& texts) {
+  Bytes bytes = {flags, static_cast<uint8_t>(showState)};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) bytes.push_back(0);
+    bytes.insert(bytes.end(), texts[i].begin(), texts[i].end());
+  }
+  return bytes;
+}
+
+void LaunchActionSeeds(const fs::path& folder) {
+  const std::string disc = "E:\\Disc\\";
+  const std::vector<std::string> actions = {
+      "%NOPROC%%CD%:\\tools\\go.exe -q", "%NOPROC%", "%NOPROC%%CD%", "%noproc%x.exe", "*", "$", "$One\xB6Two",
+      "Sub.MNU", ".mnu", "menus/sub.mnu", "", "%", "\\", "%CD%", "%docs/read me.txt", "\\tools/go.exe", "%docs\\",
+      "http://example.com/a/b", "WWW.example.com", "ftp://host/f.pdx", "mailto:a@b.c", "%doc.pdx", "\"quoted.exe\"",
+      "%\xC4rger\xFF.exe", std::string(300, 'a') + ".exe"};
+  int i = 0;
+  for (const std::string& action : actions)
+    Save(folder, "action-" + std::to_string(i++), LaunchInput(2, 0, {action, "-x", disc}));
+  Save(folder, "missing-found", LaunchInput(0, 1, {"%gone.exe", "%CD%:\\data", disc, "F:\\found\\gone.exe"}));
+  Save(folder, "viewer-fails", LaunchInput(3, 0, {"%movie.avi", "", disc}));
+  Save(folder, "viewer-moves", LaunchInput(7, -1, {"%movie.avi", "", disc, "", "G:\\m.pdx", "", "C:\\v.exe"}));
+  Save(folder, "browser", LaunchInput(2, 2, {"http://x/d.pdx", "", disc, "", "", "C:\\b.exe", "C:\\v.exe"}));
+  Save(folder, "marker-cascade", LaunchInput(2, 0, {"%NOPROC%%%CD%D%", "%C%CD%%", "C:\\"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,9 +197,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* target : {"package_directory", "menu_stream", "region_string"}) fs::create_directories(root / target);
+  for (const char* target : {"package_directory", "menu_stream", "region_string", "launch_action"}) fs::create_directories(root / target);
   PackageSeeds(root / "package_directory");
   MenuSeeds(root / "menu_stream");
   RegionSeeds(root / "region_string");
+  LaunchActionSeeds(root / "launch_action");
   return 0;
 }
