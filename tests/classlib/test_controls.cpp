@@ -319,6 +319,51 @@ TEST(Painting, AControlThatFailsToDrawIsReportedAndThePaintStillEnds) {
   EXPECT_EQ(reportsAnswered, 1);
 }
 
+TBevel* MakeBevel(TForm& form, int32_t left, int32_t top, int32_t width, int32_t height, TBevelShape shape,
+                  TBevelStyle style) {
+  auto* bevel = new TBevel(&form);
+  bevel->SetParent(&form);
+  bevel->SetBounds(left, top, width, height);
+  bevel->SetShape(shape);
+  bevel->SetStyle(style);
+  return bevel;
+}
+
+TEST(Painting, BevelsDrawTheirLinesInShadowAndHighlightAndShowWhatLiesInside) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  MakeBevel(*form, 10, 10, 20, 10, bsBox, bsLowered);     // 10..29 x 10..19
+  MakeBevel(*form, 40, 10, 20, 10, bsFrame, bsRaised);    // 40..59 x 10..19
+  MakeBevel(*form, 10, 40, 50, 3, bsTopLine, bsLowered);  // 10..59 x 40..42
+  MakeBevel(*form, 10, 50, 50, 3, bsTopLine, bsRaised);
+  SolidImage(*form, 100, 10, kRedPixel);                  // 100..139 x 10..39
+  MakeBevel(*form, 100, 10, 40, 30, bsFrame, bsLowered);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  ASSERT_NE(shadow, light);
+  struct Case {
+    int x, y;
+    COLORREF expected;
+    const char* where;
+  } cases[] = {
+      {10, 10, shadow, "box: top-left corner"},         {28, 10, shadow, "box: top line"},
+      {10, 18, shadow, "box: left line"},               {29, 10, light, "box: top-right corner"},
+      {10, 19, light, "box: bottom-left corner"},       {20, 19, light, "box: bottom line"},
+      {29, 15, light, "box: right line"},               {20, 15, kGreen, "box: inside"},
+      {40, 10, light, "raised frame: outer top-left"},  {58, 10, light, "raised frame: outer top"},
+      {59, 10, kGreen, "raised frame: beside the outer line"}, {40, 18, light, "raised frame: outer left"},
+      {40, 19, kGreen, "raised frame: below the outer line"},  {45, 18, light, "raised frame: outer bottom"},
+      {58, 15, light, "raised frame: outer right"},     {45, 11, shadow, "raised frame: inner top"},
+      {41, 15, shadow, "raised frame: inner left"},     {45, 19, shadow, "raised frame: inner bottom"},
+      {59, 15, shadow, "raised frame: inner right"},    {50, 15, kGreen, "raised frame: inside"},
+      {10, 40, shadow, "lowered top line: first row"},  {59, 40, shadow, "lowered top line: its end"},
+      {30, 41, light, "lowered top line: second row"},  {30, 42, kGreen, "lowered top line: third row"},
+      {10, 50, light, "raised top line: first row"},    {30, 51, shadow, "raised top line: second row"},
+      {100, 10, shadow, "frame over a picture: outer line"}, {101, 11, light, "frame over a picture: inner line"},
+      {120, 25, kRed, "frame over a picture: the picture inside"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PaintedPixel(*form, c.x, c.y), c.expected) << c.where;
+}
+
 struct MouseRecord {
   std::vector<std::string> events;
   void Bind(TControl* control, const std::string& name) {
