@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Colors.h"
 #include "Controls.h"
@@ -15,16 +16,23 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = uint32_t;
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+// What follows a request to close a form: nothing, hiding it, or freeing it.
+enum TCloseAction { caNone, caHide, caFree };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // A top-level window. A derived form sets its properties and makes its components in its
 // constructor, then calls CreateWindowAndRunOnCreate(): the window exists while OnCreate runs.
 // It paints its windowless controls bottom first into one back buffer, and routes the mouse
 // to the topmost visible one under the pointer, which keeps the mouse while a button is held.
+// A form other than the main form is a secondary form: its window is owned by the main form's
+// (form_styles.h), and Show shows it without waiting for it.
 class TForm : public TWinControl {
 public:
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
+  // Both are read when the window is made. Dialog and tool windows show no minimise and
+  // maximise boxes, and no window shows them without biSystemMenu; biHelp shows nothing.
   TFormBorderStyle BorderStyle = bsSizeable;
   TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
   TPosition Position = poDesigned;
@@ -33,6 +41,11 @@ public:
   bool OldCreateOrder = false;
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
+  // Runs when the window is asked to close (Close, its close box, WM_CLOSE) with the action
+  // to take, which it may change: caFree for the main form, which ends the application, and
+  // caHide for a secondary form. caFree on a secondary form releases it (Release). An error
+  // in the handler leaves the form as it is.
+  TCloseEvent OnClose;
   TMouseWheelEvent OnMouseWheelDown;
   TMouseWheelEvent OnMouseWheelUp;
 
@@ -40,7 +53,11 @@ public:
   int32_t ClientWidth() const { return clientWidth_; }
   int32_t ClientHeight() const { return clientHeight_; }
   void Invalidate() override;
+  // Asks the window to close: the close happens when the request's message is handled.
   void Close();
+  // Hides the form now and frees it when the application is next idle, outside every event
+  // handler, or when the application ends.
+  void Release();
   // The topmost visible windowless control at a client position; nullptr for none.
   TControl* ControlAtPos(int32_t x, int32_t y) const;
   // Between these, the areas that controls mark for redrawing are collected and marked at the
@@ -65,6 +82,7 @@ protected:
 
 private:
   struct BackBuffer;
+  void DoClose();
   void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, void* region);
   void PaintWindow();
   void PrintClient(void* dc);
@@ -122,7 +140,15 @@ public:
   void IconChanged();
 
 private:
+  friend class TForm;
   void AddForm(TForm* form);
+  void ReleaseForm(TForm* form);
+  void FormFreed(TForm* form);
+  void FreeReleasedForms();
+  // At the end of Run: the released forms, the application's other components newest first,
+  // and the main form last.
+  void FreeForms();
+  std::vector<TForm*> released_;  // released forms waiting to be freed
   bool ProcessMessage();
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
