@@ -134,6 +134,10 @@ public:
   std::function<void()> OnIdle;
   void DoIdle();
   void ProcessMessages();
+  // Minimises the main form's window when it is shown; the secondary forms hide with it.
+  void Minimize();
+  // Restores the main form's window when it is minimised, and activates it.
+  void Restore();
   // The standard error report: the error's text, the error icon, OK and the title.
   void HandleException(const std::exception& error);
   // Applies Icon to the main form's window.
