@@ -133,6 +133,7 @@ public:
   // Runs when the message loop of Run has no message left: outside every event handler.
   std::function<void()> OnIdle;
   void DoIdle();
+  // Handles the messages waiting, each timer's tick at most twice.
   void ProcessMessages();
   // Minimises the main form's window when it is shown; the secondary forms hide with it.
   void Minimize();

@@ -556,23 +556,36 @@ bool IsDialogKey(MSG& msg) {
   HWND root = GetAncestor(msg.hwnd, GA_ROOT);
   return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
 }
-}  // namespace
 
-bool TApplication::ProcessMessage() {
-  MSG msg;
+// Takes the next message and hands it on: a form's key to the dialog manager, anything else but
+// WM_QUIT to its window. False when no message waits.
+bool HandleNextMessage(MSG& msg) {
   if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
-  if (msg.message == WM_QUIT) {
-    terminated_ = true;
-    return true;
-  }
-  if (IsDialogKey(msg)) return true;
+  if (msg.message == WM_QUIT || IsDialogKey(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
   return true;
 }
+}  // namespace
 
+bool TApplication::ProcessMessage() {
+  MSG msg;
+  if (!HandleNextMessage(msg)) return false;
+  if (msg.message == WM_QUIT) terminated_ = true;
+  return true;
+}
+
+// A timer whose handler takes longer than its interval is due again whenever the handler
+// returns, so the queue is never empty: the second tick of one timer ends the call.
 void TApplication::ProcessMessages() {
-  while (ProcessMessage()) {
+  std::vector<std::pair<HWND, WPARAM>> ticked;
+  MSG msg;
+  while (HandleNextMessage(msg)) {
+    if (msg.message == WM_QUIT) terminated_ = true;
+    if (msg.message != WM_TIMER) continue;
+    const std::pair<HWND, WPARAM> timer(msg.hwnd, msg.wParam);
+    if (std::find(ticked.begin(), ticked.end(), timer) != ticked.end()) return;
+    ticked.push_back(timer);
   }
 }
 
