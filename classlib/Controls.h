@@ -140,6 +140,10 @@ public:
   // Both move and show the window too, once it exists (a child window without activating).
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void SetVisible(bool visible) override;
+  // A disabled window takes no mouse, key or focus (the dialog keys skip it); a window made
+  // later is made disabled.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
 
   // The child controls, bottom first.
   const std::vector<TControl*>& Controls() const { return controls_; }
@@ -168,6 +172,7 @@ protected:
 private:
   friend class TControl;
   std::vector<TControl*> controls_;
+  bool enabled_ = true;
 };
 
 // A windowless control: its parent form paints it into the form's back buffer.

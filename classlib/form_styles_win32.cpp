@@ -25,6 +25,7 @@ FormWindowParams FormWindowParamsOf(const TForm& form) {
     if (form.BorderStyle == bsDialog) params.exStyle = WS_EX_DLGMODALFRAME;
     if (form.BorderStyle == bsToolWindow || form.BorderStyle == bsSizeToolWin) params.exStyle = WS_EX_TOOLWINDOW;
   }
+  if (!form.Enabled()) params.style |= WS_DISABLED;
   const TForm* mainForm = Application ? Application->MainForm() : nullptr;
   if (mainForm && mainForm != &form && mainForm->HandleAllocated()) params.owner = mainForm->Handle();
   return params;

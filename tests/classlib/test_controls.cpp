@@ -603,6 +603,60 @@ TEST(Button, ADialogManagerDrivesTheKeysInCreationOrder) {
   EXPECT_EQ(events, expected);
 }
 
+TEST(Button, ADisabledButtonTakesNoClickFromTheKeysAndIsSkippedByTab) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  std::vector<std::string> events;
+  auto make = [&](const char* caption, bool enabled) {
+    auto* button = new TButton(form.get());
+    button->TabStop = true;
+    button->SetEnabled(enabled);
+    button->SetParent(form.get());
+    button->SetBounds(10, 10, 60, 20);
+    button->SetCaption(caption);
+    const std::string name = caption + 1;
+    button->OnEnter = [&events, name](TObject*) { events.push_back(name + " enter"); };
+    return button;
+  };
+  TButton* first = make("&a", true);
+  TButton* made = make("&b", false);
+  TButton* cancel = make("&Cancel", true);
+  EXPECT_FALSE(IsWindowEnabled(static_cast<HWND>(made->Handle()))) << "made disabled";
+  // The click handler disables its own button and changes its caption, as a Cancel button does.
+  int clicks = 0;
+  cancel->OnClick = [&](TObject*) {
+    ++clicks;
+    cancel->SetEnabled(false);
+    cancel->SetCaption("Wait...");
+  };
+  HWND cancelWindow = static_cast<HWND>(cancel->Handle());
+  first->SetFocus();
+  auto key = [&](UINT message, WPARAM code) {
+    PostMessageA(GetFocus(), message, code, 0);
+    Application->ProcessMessages();
+  };
+  key(WM_CHAR, 'c');
+  key(WM_CHAR, 'c');
+  EXPECT_EQ(clicks, 1) << "the accelerator of a disabled button clicks nothing";
+  EXPECT_FALSE(IsWindowEnabled(cancelWindow));
+  char text[16] = {0};
+  GetWindowTextA(cancelWindow, text, sizeof text);
+  EXPECT_STREQ(text, "Wait...");
+  events.clear();
+  first->SetFocus();
+  key(WM_KEYDOWN, VK_TAB);
+  EXPECT_TRUE(first->Focused()) << "Tab skips the disabled buttons";
+  made->SetEnabled(true);
+  key(WM_KEYDOWN, VK_TAB);
+  EXPECT_TRUE(made->Focused());
+  EXPECT_EQ(events, (std::vector<std::string>{"a enter", "b enter"}));
+
+  form->SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(form->Window()));
+  form->SetEnabled(true);
+  EXPECT_TRUE(IsWindowEnabled(form->Window()));
+}
+
 TEST(DateTexts, AreTheLocalesFormatsOfNow) {
   auto timeText = [] {
     char text[128] = {0};
