@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,13 @@ private:
   std::vector<TComponent*> components_;
   std::string name_;
 };
+
+// Frees a component when it goes out of scope, however the scope ends: a form that a routine
+// shows while it runs (a progress window) goes with the routine.
+struct TComponentFree {
+  void operator()(TComponent* component) const { TComponent::Free(component); }
+};
+template <class T> using TComponentPtr = std::unique_ptr<T, TComponentFree>;
 
 enum TCursor : int16_t { crDefault = 0, crHandPoint = -21, crSizeAll = -22 };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

@@ -26,10 +26,7 @@ public:
   HWND Window() const { return static_cast<HWND>(Handle()); }
 };
 
-struct FormDeleter {
-  void operator()(TForm* form) const { TComponent::Free(form); }
-};
-using FormPtr = std::unique_ptr<TestForm, FormDeleter>;
+using FormPtr = TComponentPtr<TestForm>;
 
 // A bitmap of one colour (a pixel word: blue in the low byte).
 void FillBitmap(TBitmap& bitmap, int32_t width, int32_t height, uint32_t pixel) {

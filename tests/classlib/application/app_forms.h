@@ -4,7 +4,6 @@
 #pragma once
 #include <windows.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -25,10 +24,7 @@ public:
   HWND Window() const { return static_cast<HWND>(Handle()); }
 };
 
-struct FormFree {
-  void operator()(TForm* form) const { TComponent::Free(form); }
-};
-using SecondaryPtr = std::unique_ptr<SecondaryForm, FormFree>;
+using SecondaryPtr = TComponentPtr<SecondaryForm>;
 
 // Handles the messages waiting, as the application's loop does between them, then its idle step.
 void PumpAndIdle();

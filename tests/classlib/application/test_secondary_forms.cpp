@@ -158,6 +158,28 @@ TEST(SecondaryForm, AReleasedFormIsFreedOnceWhicheverWayItGoesFirst) {
   EXPECT_EQ(destroyed.names.size(), 3u);
 }
 
+TEST(SecondaryForm, AFormHeldByARoutineGoesOnceWhenTheRoutineEnds) {
+  // A progress window, closed by the user with a close that frees it, while the routine that
+  // shows it fails.
+  int destroyed = 0;
+  HWND window = nullptr;
+  try {
+    TComponentPtr<SecondaryForm> progress(new SecondaryForm(bsToolWindow, 0));
+    progress->OnDestroy = [&](TObject*) { ++destroyed; };
+    progress->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    progress->Show();
+    window = progress->Window();
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(window));
+    throw Exception("the routine failed");
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(IsWindow(window));
+  Application->DoIdle();
+  EXPECT_EQ(destroyed, 1) << "the idle step does not free it again";
+}
+
 TEST(SecondaryForm, TheMainFormsCloseHandlerMayKeepTheApplicationRunning) {
   TCloseAction offered = caHide;
   appMainForm->OnClose = [&](TObject*, TCloseAction& action) {
