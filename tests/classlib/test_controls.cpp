@@ -361,6 +361,54 @@ TEST(Painting, BevelsDrawTheirLinesInShadowAndHighlightAndShowWhatLiesInside) {
   for (const Case& c : cases) EXPECT_EQ(PaintedPixel(*form, c.x, c.y), c.expected) << c.where;
 }
 
+TEST(Label, ALinkOverAPictureIsUnderlinedShowsTheHandAndClicks) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  SolidImage(*form, 0, 0, kRedPixel);  // 0..39 x 0..29
+  auto* link = new TLabel(form.get());
+  link->SetParent(form.get());
+  link->SetTransparent(true);
+  link->SetAutoSize(false);
+  link->SetBounds(2, 2, 36, 16);
+  link->SetCaption("www");
+  link->Font.Color = 0xFF0000;  // blue
+  link->Font.Style = fsUnderline;
+  link->FontChanged();
+  link->Cursor = crHandPoint;
+  int clicks = 0;
+  link->OnClick = [&](TObject* sender) {
+    EXPECT_EQ(sender, link);
+    ++clicks;
+  };
+  LOGFONTA font = {};
+  GetObjectA(static_cast<HFONT>(link->Font.Handle()), sizeof font, &font);
+  EXPECT_TRUE(font.lfUnderline);
+
+  int blue = 0, red = 0, rowsAllBlue = 0;
+  for (int y = 2; y < 18; ++y) {
+    int rowBlue = 0;
+    for (int x = 2; x < 38; ++x) {
+      const COLORREF pixel = PaintedPixel(*form, x, y);
+      blue += pixel == kBlue;
+      red += pixel == kRed;
+      rowBlue += pixel == kBlue;
+    }
+    rowsAllBlue += rowBlue >= 20;  // the underline runs under the whole text
+  }
+  EXPECT_GT(blue, 0) << "the text in the link's colour";
+  EXPECT_GT(red, 0) << "the picture shows between the letters";
+  EXPECT_GE(rowsAllBlue, 1) << "underlined";
+
+  POINT inside = {10, 8};
+  ClientToScreen(form->Window(), &inside);
+  SetCursorPos(inside.x, inside.y);
+  SendMessageA(form->Window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form->Window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+  SendMessageA(form->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 8));
+  SendMessageA(form->Window(), WM_LBUTTONUP, 0, MAKELPARAM(10, 8));
+  EXPECT_EQ(clicks, 1);
+}
+
 struct MouseRecord {
   std::vector<std::string> events;
   void Bind(TControl* control, const std::string& name) {
