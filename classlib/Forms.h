@@ -24,8 +24,9 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 // constructor, then calls CreateWindowAndRunOnCreate(): the window exists while OnCreate runs.
 // It paints its windowless controls bottom first into one back buffer, and routes the mouse
 // to the topmost visible one under the pointer, which keeps the mouse while a button is held.
-// A form other than the main form is a secondary form: its window is owned by the main form's
-// (form_styles.h), and Show shows it without waiting for it.
+// A form other than the main form is a secondary form: its window is owned by the main form's,
+// so it stays above that window, hides while it is minimised and has no taskbar button of its
+// own; Show shows it without waiting for it.
 class TForm : public TWinControl {
 public:
   explicit TForm(TComponent* owner);

@@ -213,8 +213,22 @@ APP_SCENARIO(EndOfRun) {
   appMainForm->Close();
 }
 
+// The main form freed first takes the windows it owns with it: the secondary form forgets its
+// window, and freeing it later destroys no other window.
+APP_SCENARIO(MainFormFreedFirst) {
+  auto* about = new SecondaryForm;
+  about->Show();
+  HWND window = about->Window();
+  TComponent::Free(appMainForm);
+  report << "main form " << (Application->MainForm() ? "kept" : "gone") << "\n";
+  report << "window " << (IsWindow(window) ? "kept" : "gone") << ", handle " << (about->HandleAllocated() ? "kept" : "gone") << "\n";
+  TComponent::Free(about);
+  Application->Terminate();
+}
+
 TEST(SecondaryForm, TheApplicationFreesItsFormsWhenItEnds) {
   EXPECT_EQ(RunAppScenario("EndOfRun"), "freed about 2\nfreed about 1\nfreed main\nrun returned\n");
+  EXPECT_EQ(RunAppScenario("MainFormFreedFirst"), "main form gone\nwindow gone, handle gone\nrun returned\n");
 }
 
 }  // namespace
