@@ -148,16 +148,18 @@ public:
 private:
   friend class TForm;
   void AddForm(TForm* form);
+  bool ProcessMessage();
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+
   void ReleaseForm(TForm* form);
+  // A form is being freed: it is the main form and a released form no longer.
   void FormFreed(TForm* form);
   void FreeReleasedForms();
   // At the end of Run: the released forms, the application's other components newest first,
   // and the main form last.
   void FreeForms();
   std::vector<TForm*> released_;  // released forms waiting to be freed
-  bool ProcessMessage();
-  TForm* mainForm_ = nullptr;
-  bool terminated_ = false;
 };
 
 extern TApplication* Application;

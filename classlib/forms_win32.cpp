@@ -86,7 +86,6 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) { TControl::SetVisible(fals
 
 // Forms are freed through TComponent::Free, which runs OnDestroy while the form is still whole.
 TForm::~TForm() {
-  if (Application) Application->FormFreed(this);
   if (pendingArea_) DeleteObject(static_cast<HRGN>(pendingArea_));
   if (handle_) {
     HWND hwnd = static_cast<HWND>(handle_);
@@ -100,6 +99,7 @@ TForm::~TForm() {
 void TForm::BeforeDestruction() {
   if (destroying_) return;
   destroying_ = true;
+  if (Application) Application->FormFreed(this);
   if (OnDestroy) DispatchGuarded([this] { OnDestroy(this); });
 }
 
