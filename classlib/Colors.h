@@ -7,6 +7,8 @@ using TColor = int32_t;
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000);
 constexpr TColor clBtnFace = clSystemColor | 15;     // COLOR_BTNFACE
 constexpr TColor clWindowText = clSystemColor | 8;   // COLOR_WINDOWTEXT
+constexpr TColor clBtnShadow = clSystemColor | 16;   // COLOR_BTNSHADOW
+constexpr TColor clBtnHighlight = clSystemColor | 20;  // COLOR_BTNHIGHLIGHT
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 

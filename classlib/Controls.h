@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,13 @@ private:
   std::vector<TComponent*> components_;
   std::string name_;
 };
+
+// Frees a component when it goes out of scope, however the scope ends: a form that a routine
+// shows while it runs (a progress window) goes with the routine.
+struct TComponentFree {
+  void operator()(TComponent* component) const { TComponent::Free(component); }
+};
+template <class T> using TComponentPtr = std::unique_ptr<T, TComponentFree>;
 
 enum TCursor : int16_t { crDefault = 0, crHandPoint = -21, crSizeAll = -22 };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -140,6 +148,10 @@ public:
   // Both move and show the window too, once it exists (a child window without activating).
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void SetVisible(bool visible) override;
+  // A disabled window takes no mouse, key or focus (the dialog keys skip it); a window made
+  // later is made disabled.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
 
   // The child controls, bottom first.
   const std::vector<TControl*>& Controls() const { return controls_; }
@@ -168,6 +180,7 @@ protected:
 private:
   friend class TControl;
   std::vector<TControl*> controls_;
+  bool enabled_ = true;
 };
 
 // A windowless control: its parent form paints it into the form's back buffer.

@@ -1,4 +1,4 @@
-// TTimer, and TImage: a windowless control that shows a picture.
+// TTimer; TImage, a windowless control that shows a picture; TBevel, a windowless 3-D frame or line.
 #pragma once
 #include <cstdint>
 
@@ -61,4 +61,31 @@ protected:
 
 private:
   void PictureChanged();
+};
+
+enum TBevelShape { bsBox, bsFrame, bsTopLine };
+enum TBevelStyle { bsLowered, bsRaised };
+
+// Lines in the button shadow and highlight colours that make its rectangle look sunk into or
+// raised from the form; what lies inside the lines shows through.
+// - bsBox: one line round the edge, the top and left in one colour, the bottom and right in
+//   the other: the whole rectangle looks sunk or raised.
+// - bsFrame: two lines round the edge, the second one pixel to the right of and below the
+//   first: a groove (lowered) or a ridge (raised).
+// - bsTopLine: the same two lines along the top edge only.
+// Lowered puts the shadow first (top, left, first line); raised puts the highlight first.
+class TBevel : public TGraphicControl {
+public:
+  explicit TBevel(TComponent* owner) : TGraphicControl(owner) {}
+  TBevelShape Shape() const { return shape_; }
+  void SetShape(TBevelShape shape);
+  TBevelStyle Style() const { return style_; }
+  void SetStyle(TBevelStyle style);
+
+protected:
+  void Paint(void* dc) override;
+
+private:
+  TBevelShape shape_ = bsBox;
+  TBevelStyle style_ = bsLowered;
 };

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Colors.h"
 #include "Controls.h"
@@ -15,16 +16,24 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = uint32_t;
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+// What follows a request to close a form: nothing, hiding it, or freeing it.
+enum TCloseAction { caNone, caHide, caFree };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // A top-level window. A derived form sets its properties and makes its components in its
 // constructor, then calls CreateWindowAndRunOnCreate(): the window exists while OnCreate runs.
 // It paints its windowless controls bottom first into one back buffer, and routes the mouse
 // to the topmost visible one under the pointer, which keeps the mouse while a button is held.
+// A form other than the main form is a secondary form: its window is owned by the main form's,
+// so it stays above that window, hides while it is minimised and has no taskbar button of its
+// own; Show shows it without waiting for it.
 class TForm : public TWinControl {
 public:
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
+  // Both are read when the window is made. Dialog and tool windows show no minimise and
+  // maximise boxes, and no window shows them without biSystemMenu; biHelp shows nothing.
   TFormBorderStyle BorderStyle = bsSizeable;
   TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
   TPosition Position = poDesigned;
@@ -33,6 +42,11 @@ public:
   bool OldCreateOrder = false;
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
+  // Runs when the window is asked to close (Close, its close box, WM_CLOSE) with the action
+  // to take, which it may change: caFree for the main form, which ends the application, and
+  // caHide for a secondary form. caFree on a secondary form releases it (Release). An error
+  // in the handler leaves the form as it is.
+  TCloseEvent OnClose;
   TMouseWheelEvent OnMouseWheelDown;
   TMouseWheelEvent OnMouseWheelUp;
 
@@ -40,7 +54,11 @@ public:
   int32_t ClientWidth() const { return clientWidth_; }
   int32_t ClientHeight() const { return clientHeight_; }
   void Invalidate() override;
+  // Asks the window to close: the close happens when the request's message is handled.
   void Close();
+  // Hides the form now and frees it when the application is next idle, outside every event
+  // handler, or when the application ends.
+  void Release();
   // The topmost visible windowless control at a client position; nullptr for none.
   TControl* ControlAtPos(int32_t x, int32_t y) const;
   // Between these, the areas that controls mark for redrawing are collected and marked at the
@@ -65,6 +83,7 @@ protected:
 
 private:
   struct BackBuffer;
+  void DoClose();
   void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, void* region);
   void PaintWindow();
   void PrintClient(void* dc);
@@ -115,17 +134,32 @@ public:
   // Runs when the message loop of Run has no message left: outside every event handler.
   std::function<void()> OnIdle;
   void DoIdle();
+  // Handles the messages waiting, each timer's tick at most twice.
   void ProcessMessages();
+  // Minimises the main form's window when it is shown; the secondary forms hide with it.
+  void Minimize();
+  // Restores the main form's window when it is minimised, and activates it.
+  void Restore();
   // The standard error report: the error's text, the error icon, OK and the title.
   void HandleException(const std::exception& error);
   // Applies Icon to the main form's window.
   void IconChanged();
 
 private:
+  friend class TForm;
   void AddForm(TForm* form);
   bool ProcessMessage();
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+
+  void ReleaseForm(TForm* form);
+  // A form is being freed: it is the main form and a released form no longer.
+  void FormFreed(TForm* form);
+  void FreeReleasedForms();
+  // At the end of Run: the released forms, the application's other components newest first,
+  // and the main form last.
+  void FreeForms();
+  std::vector<TForm*> released_;  // released forms waiting to be freed
 };
 
 extern TApplication* Application;

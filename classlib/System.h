@@ -13,15 +13,31 @@ std::string ParamStr(int index);
 constexpr uint32_t faReadOnly = 0x01, faHidden = 0x02, faSysFile = 0x04, faDirectory = 0x10,
                    faArchive = 0x20, faAnyFile = 0x3F;
 
-struct TSearchRec {
+// One file search: the entry found last, and the search's handle, which the record owns.
+// FindClose gives the handle back, and so do the next FindFirst on the record and the record's
+// end, so an error between FindFirst and FindClose leaks nothing.
+class TSearchRec {
+public:
+  TSearchRec() = default;
+  ~TSearchRec();
+  TSearchRec(const TSearchRec&) = delete;
+  TSearchRec& operator=(const TSearchRec&) = delete;
   std::string Name;
   uint32_t Attr = 0;
   int64_t Size = 0;
-  void* FindHandle = nullptr;
-  uint32_t ExcludeAttr = 0;
+
+private:
+  friend int FindFirst(const std::string& pattern, uint32_t attributes, TSearchRec& record);
+  friend int FindNext(TSearchRec& record);
+  friend void FindClose(TSearchRec& record);
+  void* findHandle_ = nullptr;
+  uint32_t excludeAttr_ = 0;
 };
-// 0 when a first match of pattern with the attributes was found; FindClose ends every search.
+// 0 when a first match of pattern with the attributes was found, else the system's error code
+// (the search is then closed already). Hidden, system and folder entries match only when their
+// attribute is asked for; every other entry matches.
 int FindFirst(const std::string& pattern, uint32_t attributes, TSearchRec& record);
+// 0 when the search found a further match, else the system's error code.
 int FindNext(TSearchRec& record);
 void FindClose(TSearchRec& record);
 

@@ -111,6 +111,7 @@ void TButton::CreateButtonWindow() {
   if (handle_ || !Visible() || !Parent() || !Parent()->HandleAllocated() || Parent()->HoldsChildWindows()) return;
   DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
   if (TabStop) style |= WS_TABSTOP;
+  if (!Enabled()) style |= WS_DISABLED;
   HWND hwnd = CreateWindowExA(0, "BUTTON", Caption().c_str(), style, Left(), Top(), Width(), Height(),
                               static_cast<HWND>(Parent()->Handle()),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextButtonId())),

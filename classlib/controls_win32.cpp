@@ -108,6 +108,12 @@ void TWinControl::SetVisible(bool visible) {
   ShowWindow(hwnd, !visible ? SW_HIDE : child ? SW_SHOWNOACTIVATE : SW_SHOW);
 }
 
+void TWinControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (handle_) EnableWindow(static_cast<HWND>(handle_), enabled);
+}
+
 void TWinControl::SetFocus() {
   if (handle_) ::SetFocus(static_cast<HWND>(handle_));
 }

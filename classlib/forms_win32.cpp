@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "form_styles.h"
 #include "shift_state.h"
 
 TApplication* Application = nullptr;
@@ -42,16 +43,6 @@ bool Contains(const TControl& control, int32_t x, int32_t y) {
 TButton* ButtonWindow(HWND form, HWND child) {
   if (!child || GetParent(child) != form) return nullptr;
   return TButton::FromWindow(child);
-}
-
-DWORD FormStyle(const TForm& form) {
-  if (form.BorderStyle == bsNone) return WS_POPUP | WS_CLIPCHILDREN;
-  DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
-  if (form.BorderIcons & biSystemMenu) style |= WS_SYSMENU;
-  if (form.BorderIcons & biMinimize) style |= WS_MINIMIZEBOX;
-  if (form.BorderIcons & biMaximize) style |= WS_MAXIMIZEBOX;
-  if (form.BorderStyle == bsSizeable || form.BorderStyle == bsSizeToolWin) style |= WS_THICKFRAME;
-  return style;
 }
 
 }  // namespace
@@ -108,6 +99,7 @@ TForm::~TForm() {
 void TForm::BeforeDestruction() {
   if (destroying_) return;
   destroying_ = true;
+  if (Application) Application->FormFreed(this);
   if (OnDestroy) DispatchGuarded([this] { OnDestroy(this); });
 }
 
@@ -124,8 +116,8 @@ void TForm::CreateWindowAndRunOnCreate(const std::string& windowClass) {
     wc.lpszClassName = windowClass.c_str();
     RegisterClassExA(&wc);
   }
-  const DWORD style = FormStyle(*this);
-  const DWORD exStyle = BorderStyle == bsDialog ? WS_EX_DLGMODALFRAME : 0;
+  const FormWindowParams params = FormWindowParamsOf(*this);
+  const DWORD style = params.style, exStyle = params.exStyle;
   RECT frame = {0, 0, clientWidth_, clientHeight_};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
@@ -136,7 +128,7 @@ void TForm::CreateWindowAndRunOnCreate(const std::string& windowClass) {
     y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   }
   HWND hwnd = CreateWindowExA(exStyle, windowClass.c_str(), Caption().c_str(), style, x, y, width, height,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), this);
+                              static_cast<HWND>(params.owner), nullptr, GetModuleHandleA(nullptr), this);
   if (!hwnd) throw EOutOfResources("Error creating window");
   handle_ = hwnd;
   CreateChildWindows();
@@ -521,9 +513,11 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       ShowContextMenu(wParam, lParam);
       return 0;
     case WM_CLOSE:
-      if (Application->MainForm() == this) Application->Terminate();
-      else SetVisible(false);
+      DoClose();
       return 0;
+    case WM_NCDESTROY:
+      handle_ = nullptr;  // the system destroys the window with the window that owns it
+      break;
     default:
       break;
   }
@@ -562,27 +556,41 @@ bool IsDialogKey(MSG& msg) {
   HWND root = GetAncestor(msg.hwnd, GA_ROOT);
   return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
 }
-}  // namespace
 
-bool TApplication::ProcessMessage() {
-  MSG msg;
+// Takes the next message and hands it on: a form's key to the dialog manager, anything else but
+// WM_QUIT to its window. False when no message waits.
+bool HandleNextMessage(MSG& msg) {
   if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
-  if (msg.message == WM_QUIT) {
-    terminated_ = true;
-    return true;
-  }
-  if (IsDialogKey(msg)) return true;
+  if (msg.message == WM_QUIT || IsDialogKey(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
   return true;
 }
+}  // namespace
 
+bool TApplication::ProcessMessage() {
+  MSG msg;
+  if (!HandleNextMessage(msg)) return false;
+  if (msg.message == WM_QUIT) terminated_ = true;
+  return true;
+}
+
+// A timer whose handler takes longer than its interval is due again whenever the handler
+// returns, so the queue is never empty: the second tick of one timer ends the call.
 void TApplication::ProcessMessages() {
-  while (ProcessMessage()) {
+  std::vector<std::pair<HWND, WPARAM>> ticked;
+  MSG msg;
+  while (HandleNextMessage(msg)) {
+    if (msg.message == WM_QUIT) terminated_ = true;
+    if (msg.message != WM_TIMER) continue;
+    const std::pair<HWND, WPARAM> timer(msg.hwnd, msg.wParam);
+    if (std::find(ticked.begin(), ticked.end(), timer) != ticked.end()) return;
+    ticked.push_back(timer);
   }
 }
 
 void TApplication::DoIdle() {
+  FreeReleasedForms();
   if (OnIdle) DispatchGuarded(OnIdle);
 }
 
@@ -593,11 +601,7 @@ void TApplication::Run() {
       if (!terminated_) WaitMessage();
     }
   }
-  if (mainForm_) {
-    TForm* form = mainForm_;
-    mainForm_ = nullptr;
-    TComponent::Free(form);
-  }
+  FreeForms();
 }
 
 void TApplication::Terminate() {

@@ -26,10 +26,7 @@ public:
   HWND Window() const { return static_cast<HWND>(Handle()); }
 };
 
-struct FormDeleter {
-  void operator()(TForm* form) const { TComponent::Free(form); }
-};
-using FormPtr = std::unique_ptr<TestForm, FormDeleter>;
+using FormPtr = TComponentPtr<TestForm>;
 
 // A bitmap of one colour (a pixel word: blue in the low byte).
 void FillBitmap(TBitmap& bitmap, int32_t width, int32_t height, uint32_t pixel) {
@@ -319,6 +316,99 @@ TEST(Painting, AControlThatFailsToDrawIsReportedAndThePaintStillEnds) {
   EXPECT_EQ(reportsAnswered, 1);
 }
 
+TBevel* MakeBevel(TForm& form, int32_t left, int32_t top, int32_t width, int32_t height, TBevelShape shape,
+                  TBevelStyle style) {
+  auto* bevel = new TBevel(&form);
+  bevel->SetParent(&form);
+  bevel->SetBounds(left, top, width, height);
+  bevel->SetShape(shape);
+  bevel->SetStyle(style);
+  return bevel;
+}
+
+TEST(Painting, BevelsDrawTheirLinesInShadowAndHighlightAndShowWhatLiesInside) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  MakeBevel(*form, 10, 10, 20, 10, bsBox, bsLowered);     // 10..29 x 10..19
+  MakeBevel(*form, 40, 10, 20, 10, bsFrame, bsRaised);    // 40..59 x 10..19
+  MakeBevel(*form, 10, 40, 50, 3, bsTopLine, bsLowered);  // 10..59 x 40..42
+  MakeBevel(*form, 10, 50, 50, 3, bsTopLine, bsRaised);
+  SolidImage(*form, 100, 10, kRedPixel);                  // 100..139 x 10..39
+  MakeBevel(*form, 100, 10, 40, 30, bsFrame, bsLowered);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  ASSERT_NE(shadow, light);
+  struct Case {
+    int x, y;
+    COLORREF expected;
+    const char* where;
+  } cases[] = {
+      {10, 10, shadow, "box: top-left corner"},         {28, 10, shadow, "box: top line"},
+      {10, 18, shadow, "box: left line"},               {29, 10, light, "box: top-right corner"},
+      {10, 19, light, "box: bottom-left corner"},       {20, 19, light, "box: bottom line"},
+      {29, 15, light, "box: right line"},               {20, 15, kGreen, "box: inside"},
+      {40, 10, light, "raised frame: outer top-left"},  {58, 10, light, "raised frame: outer top"},
+      {59, 10, kGreen, "raised frame: beside the outer line"}, {40, 18, light, "raised frame: outer left"},
+      {40, 19, kGreen, "raised frame: below the outer line"},  {45, 18, light, "raised frame: outer bottom"},
+      {58, 15, light, "raised frame: outer right"},     {45, 11, shadow, "raised frame: inner top"},
+      {41, 15, shadow, "raised frame: inner left"},     {45, 19, shadow, "raised frame: inner bottom"},
+      {59, 15, shadow, "raised frame: inner right"},    {50, 15, kGreen, "raised frame: inside"},
+      {10, 40, shadow, "lowered top line: first row"},  {59, 40, shadow, "lowered top line: its end"},
+      {30, 41, light, "lowered top line: second row"},  {30, 42, kGreen, "lowered top line: third row"},
+      {10, 50, light, "raised top line: first row"},    {30, 51, shadow, "raised top line: second row"},
+      {100, 10, shadow, "frame over a picture: outer line"}, {101, 11, light, "frame over a picture: inner line"},
+      {120, 25, kRed, "frame over a picture: the picture inside"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PaintedPixel(*form, c.x, c.y), c.expected) << c.where;
+}
+
+TEST(Label, ALinkOverAPictureIsUnderlinedShowsTheHandAndClicks) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  SolidImage(*form, 0, 0, kRedPixel);  // 0..39 x 0..29
+  auto* link = new TLabel(form.get());
+  link->SetParent(form.get());
+  link->SetTransparent(true);
+  link->SetAutoSize(false);
+  link->SetBounds(2, 2, 36, 16);
+  link->SetCaption("www");
+  link->Font.Color = 0xFF0000;  // blue
+  link->Font.Style = fsUnderline;
+  link->FontChanged();
+  link->Cursor = crHandPoint;
+  int clicks = 0;
+  link->OnClick = [&](TObject* sender) {
+    EXPECT_EQ(sender, link);
+    ++clicks;
+  };
+  LOGFONTA font = {};
+  GetObjectA(static_cast<HFONT>(link->Font.Handle()), sizeof font, &font);
+  EXPECT_TRUE(font.lfUnderline);
+
+  int blue = 0, red = 0, rowsAllBlue = 0;
+  for (int y = 2; y < 18; ++y) {
+    int rowBlue = 0;
+    for (int x = 2; x < 38; ++x) {
+      const COLORREF pixel = PaintedPixel(*form, x, y);
+      blue += pixel == kBlue;
+      red += pixel == kRed;
+      rowBlue += pixel == kBlue;
+    }
+    rowsAllBlue += rowBlue >= 20;  // the underline runs under the whole text
+  }
+  EXPECT_GT(blue, 0) << "the text in the link's colour";
+  EXPECT_GT(red, 0) << "the picture shows between the letters";
+  EXPECT_GE(rowsAllBlue, 1) << "underlined";
+
+  POINT inside = {10, 8};
+  ClientToScreen(form->Window(), &inside);
+  SetCursorPos(inside.x, inside.y);
+  SendMessageA(form->Window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form->Window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+  SendMessageA(form->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 8));
+  SendMessageA(form->Window(), WM_LBUTTONUP, 0, MAKELPARAM(10, 8));
+  EXPECT_EQ(clicks, 1);
+}
+
 struct MouseRecord {
   std::vector<std::string> events;
   void Bind(TControl* control, const std::string& name) {
@@ -556,6 +646,60 @@ TEST(Button, ADialogManagerDrivesTheKeysInCreationOrder) {
   const std::vector<std::string> expected = {"5 enter", "a enter", "5 enter", "a enter", "a click", "5 enter", "5 click",
                                              "a enter", "a click", "a char x", "a char \r"};
   EXPECT_EQ(events, expected);
+}
+
+TEST(Button, ADisabledButtonTakesNoClickFromTheKeysAndIsSkippedByTab) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  std::vector<std::string> events;
+  auto make = [&](const char* caption, bool enabled) {
+    auto* button = new TButton(form.get());
+    button->TabStop = true;
+    button->SetEnabled(enabled);
+    button->SetParent(form.get());
+    button->SetBounds(10, 10, 60, 20);
+    button->SetCaption(caption);
+    const std::string name = caption + 1;
+    button->OnEnter = [&events, name](TObject*) { events.push_back(name + " enter"); };
+    return button;
+  };
+  TButton* first = make("&a", true);
+  TButton* made = make("&b", false);
+  TButton* cancel = make("&Cancel", true);
+  EXPECT_FALSE(IsWindowEnabled(static_cast<HWND>(made->Handle()))) << "made disabled";
+  // The click handler disables its own button and changes its caption, as a Cancel button does.
+  int clicks = 0;
+  cancel->OnClick = [&](TObject*) {
+    ++clicks;
+    cancel->SetEnabled(false);
+    cancel->SetCaption("Wait...");
+  };
+  HWND cancelWindow = static_cast<HWND>(cancel->Handle());
+  first->SetFocus();
+  auto key = [&](UINT message, WPARAM code) {
+    PostMessageA(GetFocus(), message, code, 0);
+    Application->ProcessMessages();
+  };
+  key(WM_CHAR, 'c');
+  key(WM_CHAR, 'c');
+  EXPECT_EQ(clicks, 1) << "the accelerator of a disabled button clicks nothing";
+  EXPECT_FALSE(IsWindowEnabled(cancelWindow));
+  char text[16] = {0};
+  GetWindowTextA(cancelWindow, text, sizeof text);
+  EXPECT_STREQ(text, "Wait...");
+  events.clear();
+  first->SetFocus();
+  key(WM_KEYDOWN, VK_TAB);
+  EXPECT_TRUE(first->Focused()) << "Tab skips the disabled buttons";
+  made->SetEnabled(true);
+  key(WM_KEYDOWN, VK_TAB);
+  EXPECT_TRUE(made->Focused());
+  EXPECT_EQ(events, (std::vector<std::string>{"a enter", "b enter"}));
+
+  form->SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(form->Window()));
+  form->SetEnabled(true);
+  EXPECT_TRUE(IsWindowEnabled(form->Window()));
 }
 
 TEST(DateTexts, AreTheLocalesFormatsOfNow) {

@@ -38,6 +38,27 @@ TEST(Timer, FiresAtItsIntervalAndStopsAtZero) {
   EXPECT_FALSE(timer.Running());
 }
 
+TEST(ProcessMessages, ReturnsWhileATimerTakesLongerThanItsInterval) {
+  // Such a timer is due again whenever its handler returns; the messages waiting when the call
+  // began are handled all the same.
+  TTimer slow(nullptr);
+  int ticks = 0;
+  slow.SetOnTimer([&](TObject*) {
+    Sleep(30);
+    if (++ticks == 50) slow.SetInterval(0);  // ends the call should it not end by itself
+  });
+  slow.SetInterval(10);
+  Sleep(20);
+  HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  PostMessageA(window, WM_USER, 0, 0);
+  Application->ProcessMessages();
+  MSG left;
+  EXPECT_FALSE(PeekMessageA(&left, window, 0, 0, PM_NOREMOVE)) << "the message waiting was handled";
+  EXPECT_GE(ticks, 1);
+  EXPECT_LE(ticks, 2);
+  DestroyWindow(window);
+}
+
 std::string reportCaption;
 
 // Records the caption of the error report and closes it.

@@ -1,0 +1,152 @@
+// Popup menus: a right click shows the menu of the control under the pointer (else the form's)
+// where the click was, and the chosen item's click handler runs after the menu has closed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Menus.h"
+#include "StdCtrls.h"
+#include "app_forms.h"
+
+namespace {
+
+// Chooses an item of the next popup menu this thread shows: a thread timer, which fires in the
+// menu's own loop, steps down to the item with the arrow key and presses Enter; index -1
+// presses Escape. Records where the menu showed.
+class MenuChooser {
+public:
+  explicit MenuChooser(int index) : index_(index), timer_(SetTimer(nullptr, 0, 20, Tick)) { current_ = this; }
+  ~MenuChooser() {
+    KillTimer(nullptr, timer_);
+    current_ = nullptr;
+  }
+  MenuChooser(const MenuChooser&) = delete;
+  MenuChooser& operator=(const MenuChooser&) = delete;
+  bool Shown() const { return shown_; }
+  POINT ShownAt() const { return at_; }
+
+private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    MenuChooser* self = current_;
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!self || self->shown_ || !menu || !IsWindowVisible(menu)) return;
+    self->shown_ = true;
+    RECT placed;
+    GetWindowRect(menu, &placed);
+    self->at_ = {placed.left, placed.top};
+    for (int i = 0; i <= self->index_; ++i) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(menu, WM_KEYDOWN, self->index_ < 0 ? VK_ESCAPE : VK_RETURN, 0);
+  }
+  static MenuChooser* current_;
+  int index_;
+  UINT_PTR timer_;
+  bool shown_ = false;
+  POINT at_ = {0, 0};
+};
+MenuChooser* MenuChooser::current_ = nullptr;
+
+struct Clicks {
+  std::vector<std::string> names;
+  TMenuItem* Add(TPopupMenu* menu, const std::string& caption) {
+    auto* item = new TMenuItem(menu->Owner());
+    item->Caption = caption;
+    item->OnClick = [this, item, caption](TObject* sender) {
+      EXPECT_EQ(sender, item);
+      names.push_back(caption);
+    };
+    menu->Add(item);
+    return item;
+  }
+};
+
+void RightClick(HWND window, int x, int y) {
+  SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+  SendMessageA(window, WM_RBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+class PopupMenu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    formMenu = new TPopupMenu(appMainForm);
+    clicks.Add(formMenu, "About");
+    clicks.Add(formMenu, "Second");
+    labelMenu = new TPopupMenu(appMainForm);
+    clicks.Add(labelMenu, "Label item");
+    label = new TLabel(appMainForm);
+    label->SetParent(appMainForm);
+    label->SetAutoSize(false);
+    label->SetBounds(200, 100, 50, 20);
+    label->PopupMenu = labelMenu;
+    appMainForm->PopupMenu = formMenu;
+  }
+  void TearDown() override {
+    appMainForm->PopupMenu = nullptr;
+    for (TComponent* component : std::vector<TComponent*>(appMainForm->Components())) TComponent::Free(component);
+  }
+  TPopupMenu* formMenu = nullptr;
+  TPopupMenu* labelMenu = nullptr;
+  TLabel* label = nullptr;
+  Clicks clicks;
+};
+
+TEST_F(PopupMenu, ARightClickShowsTheMenuWhereItWasAndTheChosenItemsHandlerRuns) {
+  HWND main = appMainForm->Window();
+  struct Case {
+    int x, y, choose;
+    std::vector<std::string> clicked;
+  } cases[] = {
+      {50, 60, 0, {"About"}},
+      {50, 60, 1, {"Second"}},
+      {210, 105, 0, {"Label item"}},
+      {50, 60, -1, {}},
+  };
+  for (const Case& c : cases) {
+    clicks.names.clear();
+    MenuChooser chooser(c.choose);
+    RightClick(main, c.x, c.y);
+    const std::string which = std::to_string(c.x) + "," + std::to_string(c.y) + " item " + std::to_string(c.choose);
+    ASSERT_TRUE(chooser.Shown()) << which;
+    POINT expected = {c.x, c.y};
+    ClientToScreen(main, &expected);
+    EXPECT_EQ(chooser.ShownAt().x, expected.x) << which;
+    EXPECT_EQ(chooser.ShownAt().y, expected.y) << which;
+    EXPECT_EQ(clicks.names, c.clicked) << which;
+  }
+}
+
+TEST_F(PopupMenu, AnItemHandlerMayOpenAFormAndItsErrorsGoToTheReport) {
+  SecondaryForm* opened = nullptr;
+  formMenu->Items[0]->OnClick = [&](TObject*) {
+    opened = new SecondaryForm;
+    opened->Show();
+  };
+  {
+    MenuChooser chooser(0);
+    RightClick(appMainForm->Window(), 50, 60);
+  }
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(IsWindowVisible(opened->Window()));
+  TComponent::Free(opened);
+
+  formMenu->Items[1]->OnClick = [](TObject*) { throw Exception("the item failed"); };
+  std::string report;
+  static std::string* seen;
+  seen = &report;
+  UINT_PTR answer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = FindWindowA("#32770", nullptr);
+    if (!box) return;
+    char text[64] = {0};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    *seen = text;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  {
+    MenuChooser chooser(1);
+    RightClick(appMainForm->Window(), 50, 60);
+  }
+  KillTimer(nullptr, answer);
+  EXPECT_EQ(report, "the item failed");
+}
+
+}  // namespace
