@@ -537,6 +537,9 @@ int SlowSynchronousSound(const char* sound, void* module, uint32_t flags) {
 
 PLAYER_SCENARIO(RefusedDuringLaunch) {
   TfrmMenuCls& form = *frmMenuCls;
+  std::string clicks;
+  for (const std::string& sound : PlayedSounds()) clicks += sound.find("click") != std::string::npos ? "x" : "";
+  report << "at start=" << form.Timer5->Interval() << "," << clicks << "\n";
   ShellRecorder shell;
   // Timer5 fires while the message of button 1 is open.
   form.PendingLaunch = 2;
@@ -560,6 +563,27 @@ PLAYER_SCENARIO(RefusedDuringLaunch) {
   form.Timer5->SetInterval(10);
   PumpUntil([&] { return form.Timer5->Interval() == 0; }, 3000);
   report << "after=" << shell.Calls.size() << "," << ExtractFileName(shell.Calls.back().File) << "\n";
+
+  // Two clicks within 10 ms: the later button only, once.
+  form.PendingLaunch = 3;
+  form.Timer5->SetInterval(10);
+  form.PendingLaunch = 2;
+  form.Timer5->SetInterval(10);
+  PumpUntil([&] { return form.Timer5->Interval() == 0; }, 3000);
+  PumpUntil([] { return false; }, 100);
+  report << "two clicks=" << shell.Calls.size() << "," << ExtractFileName(shell.Calls.back().File) << "\n";
+
+  // A launch that raises (as the shell's helpers may) stops Timer5 at once, and the error
+  // reaches the application's report once the launch has let go.
+  shell.OnCall = [](const ShellCall&) { throw Exception("The probe page could not be written"); };
+  form.PendingLaunch = 2;
+  form.Timer5->SetInterval(10);
+  PumpUntil([&] { return shell.Calls.size() == 4; }, 3000);
+  shell.OnCall = nullptr;
+  report << "raised=" << form.Timer5->Interval() << "," << LaunchBusy << "\n";
+  const size_t sounds = PlayedSounds().size();
+  LaunchButton(0, &form);  // the background slot holds an empty action
+  report << "next=" << LaunchBusy << "," << (PlayedSounds().size() > sounds ? PlayedSounds().back() : "") << "\n";
 }
 
 TEST(Launcher, ALaunchAskedForDuringALaunchStartsNothing) {
@@ -569,10 +593,16 @@ TEST(Launcher, ALaunchAskedForDuringALaunchStartsNothing) {
   Menu main = ButtonMenu("Main", {Button("$Hold on"), Button("%two.exe"), Button("%three.exe")});
   PlayerRun run = RunPlayer(folder, Package({{"main.mnu", main}}), "", "RefusedDuringLaunch", 500);
   EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("at start"), "0,") << "no click, no launch";
   EXPECT_EQ(run.Value("during message"), "0,0") << "Timer5 ticked while the message was open and launched nothing";
   EXPECT_EQ(run.Value("during sound"), "0,three.exe") << "Timer5 ticked in the pumps and launched nothing";
   EXPECT_EQ(run.Value("after"), "2,two.exe");
-  EXPECT_EQ(run.child.Dialogs.size(), 1u);
+  EXPECT_EQ(run.Value("two clicks"), "3,two.exe");
+  EXPECT_EQ(run.Value("raised"), "0,0");
+  EXPECT_EQ(run.Value("next"), "0,builtin:click async") << "the next launch runs";
+  ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[1].Text, "The probe page could not be written");
+  EXPECT_EQ(run.child.Dialogs[1].Icon, DialogIcon::Error);
 }
 
 PLAYER_SCENARIO(BadActions) {
