@@ -13,7 +13,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +23,8 @@
 #include "Forms.h"
 #include "SoundOutput.h"
 #include "TarselUtils.h"
+#include "bench_menus.h"
+#include "bench_timing.h"
 #include "frmmenu.h"
 #include "gdi_object_count.h"
 #include "menu_writer.h"
@@ -37,54 +38,6 @@ constexpr int kLoadRounds = 5;
 constexpr int kAnimationRounds = 7;
 constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
 int switches = 200;  // a first argument sets another number, for a quick run
-
-// Rendered-looking pixels: a smooth pattern with a little noise in every channel.
-Pixels NoisyPixels(int32_t width, int32_t height, uint32_t seed) {
-  Pixels p = PatternPixels(width, height, seed * 0x010203u);
-  uint32_t state = seed;
-  for (uint32_t& word : p.words) {
-    state = state * 1664525u + 1013904223u;
-    word = (word ^ (state >> 8 & 0x070707u)) & 0xFFFFFFu;
-  }
-  return p;
-}
-
-// A menu of picture buttons that all loop through frames 0 to 8 in each of states 0 to 2.
-Menu ButtonMenu(const char* title, int32_t width, int32_t height, int buttons) {
-  Menu menu;
-  menu.title = title;
-  menu.animInterval = 0;  // the benchmark runs the steps itself
-  menu.pictures.push_back(Picture(0, 0, 0, NoisyPixels(width, height, 1)));
-  const int columns = std::max(1, (width - 96) / 78 + 1);
-  for (int n = 1; n <= buttons; ++n) {
-    MenuButton button;
-    button.left = (n - 1) % columns * 78;
-    button.top = (n - 1) / columns * 54;
-    button.animMode = 3;
-    button.action = "none";
-    menu.buttons.push_back(button);
-    for (int state = 0; state <= 2; ++state)
-      for (int frame = 0; frame <= 8; ++frame)
-        menu.pictures.push_back(Picture(static_cast<uint8_t>(n), static_cast<uint8_t>(state), frame,
-                                        NoisyPixels(96, 48, static_cast<uint32_t>(n * 100 + state * 10 + frame))));
-  }
-  return menu;
-}
-
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class F> double TimeOf(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Milliseconds(std::chrono::steady_clock::now() - start);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // --- the parent: writes the player copy and the blocks, runs it, prints its figures ----------
 
