@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "SoundOutput.h"
 #include "TarselUtils.h"
 #include "bench_menus.h"
+#include "bench_player.h"
 #include "bench_timing.h"
 #include "frmmenu.h"
 #include "gdi_object_count.h"
@@ -62,52 +62,20 @@ Bytes BlocksOf(const MenuStream& written) {
 }
 
 int RunParent() {
-  char own[MAX_PATH];
-  GetModuleFileNameA(nullptr, own, MAX_PATH);
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  const std::string folder = std::string(temp) + "orvandel-menu-bench\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
-
+  const std::string folder = BenchFolder("orvandel-menu-bench");
   std::printf("writing the menus...\n");
   std::fflush(stdout);
   Menu start;
   start.title = "Start";
   start.pictures.push_back(Picture(0, 0, 0, NoisyPixels(64, 64, 7)));
   const MenuStream heavy = WriteMenu(ButtonMenu("Heavy", 800, 600, 100));
-  const Bytes main = MenuBytes(ButtonMenu("Main", 640, 480, 12));
-  const Bytes sub = MenuBytes(ButtonMenu("Sub", 320, 240, 4));
   WriteFileBytes(folder + "blocks.bin", BlocksOf(heavy));
-  WriteFileBytes(folder + "player.exe",
-                 AppendPackage(ReadFileBytes(own), {{"start.mnu", MenuBytes(start)},
-                                                    {"heavy.mnu", heavy.bytes},
-                                                    {"main.mnu", main},
-                                                    {"sub.mnu", sub}}));
-
-  const std::string results = folder + "results.txt";
-  const std::string variable = std::string(kChildVariable) + "=" + std::to_string(switches) + "|" + results;
-  _putenv(variable.c_str());
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  std::string command = "\"" + folder + "player.exe\"";
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &process)) {
-    std::fprintf(stderr, "the player copy did not start\n");
-    return 1;
-  }
-  const bool ended = WaitForSingleObject(process.hProcess, 20 * 60 * 1000) == WAIT_OBJECT_0;
-  if (!ended) TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  std::ifstream in(results);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::fputs(text.c_str(), stdout);
-  if (!ended) std::printf("the player did not end in time\n");
-  in.close();
-  for (const char* name : {"player.exe", "blocks.bin", "results.txt"}) DeleteFileA((folder + name).c_str());
-  RemoveDirectoryA(folder.c_str());
-  return ended ? 0 : 1;
+  return RunBenchPlayer(folder,
+                        {{"start.mnu", MenuBytes(start)},
+                         {"heavy.mnu", heavy.bytes},
+                         {"main.mnu", MenuBytes(ButtonMenu("Main", 640, 480, 12))},
+                         {"sub.mnu", MenuBytes(ButtonMenu("Sub", 320, 240, 4))}},
+                        kChildVariable, std::to_string(switches), {"blocks.bin"});
 }
 
 // --- the child: the player, measured from inside ---------------------------------------------

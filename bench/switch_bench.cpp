@@ -12,13 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Forms.h"
 #include "SoundOutput.h"
 #include "bench_menus.h"
+#include "bench_player.h"
 #include "bench_timing.h"
 #include "demo_menu.h"
 #include "frmmenu.h"
@@ -35,13 +35,6 @@ int rounds = 5;  // a first argument sets another number
 // --- the parent: writes the player copy, runs it, prints its figures --------------------------
 
 int RunParent() {
-  char own[MAX_PATH];
-  GetModuleFileNameA(nullptr, own, MAX_PATH);
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  const std::string folder = std::string(temp) + "orvandel-switch-bench\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
-
   std::printf("writing the menus...\n");
   std::fflush(stdout);
   Menu start;
@@ -52,36 +45,11 @@ int RunParent() {
   toHeavy.left = 60;
   start.buttons = {toDemo, toHeavy};
   start.pictures.push_back(Picture(0, 0, 0, NoisyPixels(160, 80, 7)));
-  const Bytes demo = DemoPackageEntries().at(0).data;
-  WriteFileBytes(folder + "player.exe", AppendPackage(ReadFileBytes(own), {{"start.mnu", MenuBytes(start)},
-                                                                           {"demo.mnu", demo},
-                                                                           {"heavy.mnu", MenuBytes(ButtonMenu(
-                                                                                             "Heavy", 800, 600, 100))}}));
-
-  const std::string results = folder + "results.txt";
-  const std::string variable = std::string(kChildVariable) + "=" + std::to_string(rounds) + "|" + results;
-  _putenv(variable.c_str());
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  std::string command = "\"" + folder + "player.exe\"";
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &process)) {
-    std::fprintf(stderr, "the player copy did not start\n");
-    return 1;
-  }
-  const bool ended = WaitForSingleObject(process.hProcess, 20 * 60 * 1000) == WAIT_OBJECT_0;
-  if (!ended) TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  std::ifstream in(results);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::fputs(text.c_str(), stdout);
-  if (!ended) std::printf("the player did not end in time\n");
-  in.close();
-  for (const char* name : {"player.exe", "results.txt"}) DeleteFileA((folder + name).c_str());
-  RemoveDirectoryA(folder.c_str());
-  return ended ? 0 : 1;
+  return RunBenchPlayer(BenchFolder("orvandel-switch-bench"),
+                        {{"start.mnu", MenuBytes(start)},
+                         {"demo.mnu", DemoPackageEntries().at(0).data},
+                         {"heavy.mnu", MenuBytes(ButtonMenu("Heavy", 800, 600, 100))}},
+                        kChildVariable, std::to_string(rounds));
 }
 
 // --- the child: the player, measured from inside ---------------------------------------------
