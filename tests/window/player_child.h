@@ -10,7 +10,8 @@
 #include "package_writer.h"
 #include "temp_folder.h"
 
-// A scenario runs in the child after the player has started and before it ends.
+// A scenario runs in the child after the player has started and before it ends. Its name is
+// unique in the program: a run of a name taken twice fails.
 using PlayerScenario = void (*)(std::ostream& report);
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
 #define PLAYER_SCENARIO(name)                                                          \

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ const char kScenarioVariable[] = "ORV_PLAYER_SCENARIO";
 std::map<std::string, PlayerScenario>& Scenarios() {
   static std::map<std::string, PlayerScenario> scenarios;
   return scenarios;
+}
+
+// Names that two scenarios were registered under: only one of them could run.
+std::set<std::string>& TakenTwice() {
+  static std::set<std::string> names;
+  return names;
 }
 
 std::vector<std::string> playedSounds;
@@ -81,7 +88,7 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
 const std::vector<std::string>& PlayedSounds() { return playedSounds; }
 
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario) {
-  Scenarios()[name] = scenario;
+  if (!Scenarios().emplace(name, scenario).second) TakenTwice().insert(name);
   return true;
 }
 
@@ -113,6 +120,7 @@ PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEnt
   pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe", program);
   const std::string result = folder.Path() + "result.txt";
   DeleteFileA(result.c_str());
+  EXPECT_EQ(TakenTwice().count(scenario), 0u) << "two scenarios are named " << scenario;
   PlayerRun run;
   run.child = RunChildAnswering(folder.Path() + "Orvandel.exe", arguments,
                                 {std::string(kResultVariable) + "=" + result,

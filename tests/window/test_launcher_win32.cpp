@@ -224,7 +224,7 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
   }
 }
 
-PLAYER_SCENARIO(SwitchMenus) {
+PLAYER_SCENARIO(LauncherSwitchesMenus) {
   TfrmMenuCls& form = *frmMenuCls;
   HWND window = static_cast<HWND>(form.Handle());
   ShellRecorder shell;
@@ -272,7 +272,7 @@ TEST(Launcher, SwitchesToSubMenusAndAlternateMenusAndFreesTheOldControlsWhenIdle
   Menu subMenu = ButtonMenu("Sub", {Button("MAIN.mnu")});
   PlayerRun run = RunPlayer(
       folder, Package({{"main.mnu", main}, {"sub.mnu", subMenu}, {"xyz.mnu", ButtonMenu("Xyz", {})}}), "",
-      "SwitchMenus");
+      "LauncherSwitchesMenus");
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_EQ(run.Value("timer5"), "1,0,builtin:click sync;builtin:change sync") << run.result;
   EXPECT_EQ(run.Value("switched"), "Sub,1,min:0,busy:0") << "a sub-menu launch neither closes nor minimises";
