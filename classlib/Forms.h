@@ -124,8 +124,15 @@ public:
   bool Terminated() const { return terminated_; }
 
   void Initialize() {}
-  // Takes a form made by the caller; the first becomes the main form. Shows it when Visible.
+  // Makes a form of class T, owned by the application, and shows it when Visible. The first
+  // becomes the main form as soon as its window exists, before its OnCreate runs, so that the
+  // creation handler already works on the main form: its icon, its close and its error reports.
   template <class T> void CreateForm(T*& reference) {
+    struct Creation {
+      TApplication& application;
+      explicit Creation(TApplication& app) : application(app) { app.creatingMainForm_ = !app.mainForm_; }
+      ~Creation() { application.creatingMainForm_ = false; }
+    } creation(*this);
     reference = new T(this);
     AddForm(reference);
   }
@@ -148,8 +155,14 @@ public:
 private:
   friend class TForm;
   void AddForm(TForm* form);
+  // A form's window exists and its OnCreate is about to run.
+  void FormWindowCreated(TForm* form);
+  // A form is being freed: it is the main form no longer.
+  void FormDestroyed(TForm* form);
+  void SetMainForm(TForm* form);
   bool ProcessMessage();
   TForm* mainForm_ = nullptr;
+  bool creatingMainForm_ = false;  // CreateForm is making the first form
   bool terminated_ = false;
 
   void ReleaseForm(TForm* form);

@@ -86,6 +86,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) { TControl::SetVisible(fals
 
 // Forms are freed through TComponent::Free, which runs OnDestroy while the form is still whole.
 TForm::~TForm() {
+  if (Application) Application->FormDestroyed(this);
   if (pendingArea_) DeleteObject(static_cast<HRGN>(pendingArea_));
   if (handle_) {
     HWND hwnd = static_cast<HWND>(handle_);
@@ -135,6 +136,7 @@ void TForm::CreateWindowAndRunOnCreate(const std::string& windowClass) {
   RECT placed;
   GetWindowRect(hwnd, &placed);
   TControl::SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+  if (Application) Application->FormWindowCreated(this);
   if (OnCreate) DispatchGuarded([this] { OnCreate(this); });
 }
 
@@ -539,8 +541,21 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() { Application = nullptr; }
 
 void TApplication::AddForm(TForm* form) {
-  if (!mainForm_) mainForm_ = form;
+  if (!mainForm_) SetMainForm(form);
   if (form->Visible() && form->HandleAllocated()) ShowWindow(static_cast<HWND>(form->Handle()), SW_SHOW);
+}
+
+void TApplication::FormWindowCreated(TForm* form) {
+  if (creatingMainForm_ && !mainForm_) SetMainForm(form);
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+  if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::SetMainForm(TForm* form) {
+  mainForm_ = form;
+  IconChanged();
 }
 
 namespace {
