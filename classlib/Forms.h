@@ -149,6 +149,8 @@ public:
   void Restore();
   // The standard error report: the error's text, the error icon, OK and the title.
   void HandleException(const std::exception& error);
+  // The same report for an error that is no std::exception: it carries no text of its own.
+  void HandleUnknownException();
   // Applies Icon to the main form's window.
   void IconChanged();
 

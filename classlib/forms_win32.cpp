@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 #include "form_styles.h"
 #include "shift_state.h"
+#include "window_barrier.h"
 
 TApplication* Application = nullptr;
 
@@ -31,7 +32,7 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_NCDESTROY) RemovePropA(hwnd, kFormProperty);
   auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (!form) return DefWindowProcA(hwnd, message, wParam, lParam);
-  return form->WndProc(message, wParam, lParam);
+  return GuardedMessage(hwnd, message, [&] { return form->WndProc(message, wParam, lParam); });
 }
 
 bool Contains(const TControl& control, int32_t x, int32_t y) {
@@ -50,8 +51,19 @@ TButton* ButtonWindow(HWND form, HWND child) {
 void DispatchGuarded(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (...) {
+    ReportCurrentError();
+  }
+}
+
+void ReportCurrentError() noexcept {
+  if (!Application || !std::current_exception()) return;
+  try {
+    throw;
   } catch (const std::exception& error) {
     Application->HandleException(error);
+  } catch (...) {
+    Application->HandleUnknownException();
   }
 }
 
@@ -625,10 +637,16 @@ void TApplication::Terminate() {
   PostQuitMessage(0);
 }
 
-void TApplication::HandleException(const std::exception& error) {
-  HWND owner = mainForm_ && mainForm_->HandleAllocated() ? static_cast<HWND>(mainForm_->Handle()) : nullptr;
-  MessageBoxA(owner, error.what(), Title.c_str(), MB_ICONERROR | MB_OK);
+namespace {
+void ShowErrorReport(const TForm* mainForm, const char* text, const std::string& title) {
+  HWND owner = mainForm && mainForm->HandleAllocated() ? static_cast<HWND>(mainForm->Handle()) : nullptr;
+  MessageBoxA(owner, text, title.c_str(), MB_ICONERROR | MB_OK);
 }
+}  // namespace
+
+void TApplication::HandleException(const std::exception& error) { ShowErrorReport(mainForm_, error.what(), Title); }
+
+void TApplication::HandleUnknownException() { ShowErrorReport(mainForm_, "Unknown error", Title); }
 
 void TApplication::IconChanged() {
   if (!mainForm_ || !mainForm_->HandleAllocated() || Icon.Empty()) return;
