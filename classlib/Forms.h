@@ -65,9 +65,11 @@ public:
   // outermost EndUpdate in one call: one round trip to the window system in place of one per
   // control. The next paint redraws the same area either way.
   // Buttons given a place meanwhile get their windows at the outermost EndUpdate, each made
-  // once with its final caption, bounds and font.
+  // once with its final caption, bounds and font. EndUpdate runs at the end of scopes that an
+  // error may be unwinding (TFormUpdate): a window that cannot be made goes to the standard
+  // error report there, and nothing is raised.
   void BeginUpdate() { ++updateDepth_; }
-  void EndUpdate();
+  void EndUpdate() noexcept;
   bool HoldsChildWindows() const override { return updateDepth_ > 0; }
 
   void BeforeDestruction() override;

@@ -190,9 +190,15 @@ void TForm::InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_
   DeleteObject(area);
 }
 
-void TForm::EndUpdate() {
+void TForm::EndUpdate() noexcept {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
-  if (handle_) CreateChildWindows();
+  if (handle_) {
+    try {
+      CreateChildWindows();
+    } catch (...) {
+      ReportCurrentError();
+    }
+  }
   if (!pendingArea_) return;
   HRGN area = static_cast<HRGN>(pendingArea_);
   pendingArea_ = nullptr;

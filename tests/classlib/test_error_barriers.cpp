@@ -176,4 +176,54 @@ TEST(ErrorBarriers, EveryWayInReportsTheErrorAndTheProgramGoesOn) {
   EXPECT_EQ(clicks, 1);
 }
 
+// While it lives, no child window of parent can be made: the system refuses its creation.
+class ChildWindowsRefused {
+public:
+  explicit ChildWindowsRefused(HWND parent) {
+    refusedParent = parent;
+    hook_ = SetWindowsHookExA(WH_CBT, Refuse, nullptr, GetCurrentThreadId());
+  }
+  ~ChildWindowsRefused() {
+    UnhookWindowsHookEx(hook_);
+    refusedParent = nullptr;
+  }
+
+private:
+  static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+    const CREATESTRUCTA* made = code == HCBT_CREATEWND ? reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs : nullptr;
+    if (made && (made->style & WS_CHILD) && made->hwndParent == refusedParent) return 1;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static HWND refusedParent;
+  HHOOK hook_;
+};
+HWND ChildWindowsRefused::refusedParent = nullptr;
+
+TEST(ErrorBarriers, AnUpdateThatEndsWhileAnErrorUnwindsReportsTheWindowItCannotMake) {
+  Scene scene;
+  TButton* late = nullptr;
+  bool caught = false;
+  std::vector<DialogRecord> reports;
+  {
+    ChildWindowsRefused refused(scene.form->Window());
+    DialogAnswerer answerer({IDOK});
+    try {
+      TFormUpdate update(*scene.form);
+      late = new TButton(scene.form.get());
+      late->SetParent(scene.form.get());
+      late->SetBounds(10, 50, 50, 20);
+      throw EReadError("Stream read error");
+    } catch (const EReadError&) {
+      caught = true;
+    }
+    reports = answerer.Dialogs();
+  }
+  EXPECT_TRUE(caught) << "the error that was unwinding reaches its handler";
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].Text, "Error creating window");
+  EXPECT_EQ(reports[0].Icon, DialogIcon::Error);
+  EXPECT_FALSE(late->HandleAllocated());
+  EXPECT_FALSE(scene.form->HoldsChildWindows()) << "the update has ended";
+}
+
 }  // namespace
