@@ -161,8 +161,6 @@ private:
   void AddForm(TForm* form);
   // A form's window exists and its OnCreate is about to run.
   void FormWindowCreated(TForm* form);
-  // A form is being freed: it is the main form no longer.
-  void FormDestroyed(TForm* form);
   void SetMainForm(TForm* form);
   bool ProcessMessage();
   TForm* mainForm_ = nullptr;

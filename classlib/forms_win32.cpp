@@ -97,8 +97,9 @@ struct TForm::BackBuffer {
 TForm::TForm(TComponent* owner) : TWinControl(owner) { TControl::SetVisible(false); }
 
 // Forms are freed through TComponent::Free, which runs OnDestroy while the form is still whole.
+// A form whose constructor fails is destroyed without it, and leaves the application here.
 TForm::~TForm() {
-  if (Application) Application->FormDestroyed(this);
+  if (Application) Application->FormFreed(this);
   if (pendingArea_) DeleteObject(static_cast<HRGN>(pendingArea_));
   if (handle_) {
     HWND hwnd = static_cast<HWND>(handle_);
@@ -565,10 +566,6 @@ void TApplication::AddForm(TForm* form) {
 
 void TApplication::FormWindowCreated(TForm* form) {
   if (creatingMainForm_ && !mainForm_) SetMainForm(form);
-}
-
-void TApplication::FormDestroyed(TForm* form) {
-  if (mainForm_ == form) mainForm_ = nullptr;
 }
 
 void TApplication::SetMainForm(TForm* form) {
