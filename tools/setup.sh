@@ -14,7 +14,7 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev
   wine wine32:i386 wine64
-  xvfb xdotool x11-utils imagemagick fonts-wine
+  xvfb libx11-dev xdotool x11-utils imagemagick fonts-wine
   cmake ninja-build googletest
   clang libclang-rt-14-dev zlib1g-dev
   dpkg-dev nasm python3
