@@ -53,10 +53,13 @@ start_state_wm() {
   local program="$top/build-tools/state-wm"
   if [ ! -x "$program" ] || [ "$top/tools/state-wm.c" -nt "$program" ]; then
     mkdir -p "$top/build-tools"
-    if ! clang -O2 -Wall -o "$program" "$top/tools/state-wm.c" -lX11; then
+    # Built beside and renamed, so that two environments starting at once never run half a file.
+    if ! clang -O2 -Wall -o "$program.$$" "$top/tools/state-wm.c" -lX11; then
       echo "wine-env: the window manager tools/state-wm.c did not build (tools/setup.sh installs clang and libx11-dev)" >&2
+      rm -f "$program.$$"
       return 1
     fi
+    mv -f "$program.$$" "$program"
   fi
   start_and_wait "the window manager" sh -c 'exec "$0" >&3' "$program" || return 1
   wm_pid=$started_pid
