@@ -30,7 +30,9 @@
 #include "TarselUtils.h"
 #include "frmmenu.h"
 #include "gdi_object_count.h"
+#include "measure.h"
 #include "menu_writer.h"
+#include "pixel_blocks.h"
 #include "turns.h"
 
 using namespace pkgw;
@@ -76,30 +78,8 @@ Menu ButtonMenu(const char* title, int32_t width, int32_t height, int buttons) {
   return menu;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class F> double TimeOf(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Milliseconds(std::chrono::steady_clock::now() - start);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // --- the parent: writes the player copy and the blocks, runs it and the floor program, prints
 // their figures ------------------------------------------------------------------------------
-
-// A little-endian word of a written stream (this machine's order too).
-uint32_t WordAt(const uint8_t* at) {
-  uint32_t value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
 
 // The zlib streams of a written menu's picture records (after tag, place, W, H, C and U), each
 // as its length, its inflated size and its bytes.
@@ -227,32 +207,9 @@ int RunParent() {
 
 // --- the child: the player, measured from inside ---------------------------------------------
 
-// One zlib stream of blocks.bin: where it starts, its length and its inflated size.
-struct Block {
-  size_t at;
-  uint32_t length, size;
-};
-
-std::vector<Block> ParseBlocks(const Bytes& file) {
-  std::vector<Block> blocks;
-  size_t at = 0;
-  while (at + 8 <= file.size()) {
-    const Block block{at + 8, WordAt(&file[at]) - 4, WordAt(&file[at + 4])};
-    blocks.push_back(block);
-    at = block.at + block.length;
-  }
-  return blocks;
-}
-
-double InflateAlone(const Bytes& file, const std::vector<Block>& blocks, std::vector<uint8_t>& out) {
+double InflateAlone(const Bytes& file, const std::vector<PixelBlock>& blocks, std::vector<uint8_t>& out) {
   return TimeOf([&] {
-    for (const Block& b : blocks) {
-      uLongf size = b.size;
-      if (uncompress(out.data(), &size, &file[b.at], b.length) != Z_OK || size != b.size) {
-        std::fprintf(stderr, "zlib could not inflate a block\n");
-        std::exit(1);
-      }
-    }
+    for (const PixelBlock& b : blocks) InflatePixelBlock(file, b, out.data());
   });
 }
 
@@ -389,10 +346,10 @@ int RunChild(std::string resultFile) {
   std::string folder = own;
   folder.erase(folder.find_last_of('\\') + 1);
   const Bytes blockFile = ReadFileBytes(folder + "blocks.bin");
-  const std::vector<Block> blocks = ParseBlocks(blockFile);
+  const std::vector<PixelBlock> blocks = ParsePixelBlocks(blockFile);
   double decoded = 0;
   size_t largest = 0, packed = 0;
-  for (const Block& b : blocks) decoded += b.size, largest = std::max<size_t>(largest, b.size), packed += b.length;
+  for (const PixelBlock& b : blocks) decoded += b.size, largest = std::max<size_t>(largest, b.size), packed += b.length;
   std::vector<uint8_t> inflated(largest);
 
   PlaySoundOutput = SilentSound;

@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+#include "measure.h"
+#include "pixel_blocks.h"
 #include "turns.h"
 
 namespace {
@@ -29,44 +31,9 @@ constexpr int kWidth = 800, kHeight = 600, kButtonWidth = 96, kButtonHeight = 48
 constexpr int kColumns = (kWidth - kButtonWidth) / 78 + 1;
 constexpr int kLoadRounds = 5, kAnimationRounds = 7, kStepsPerRound = 45;
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class F> double TimeOf(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Milliseconds(std::chrono::steady_clock::now() - start);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 RECT ButtonRect(int b) {
   const int left = b % kColumns * 78, top = b / kColumns * 54;
   return {left, top, left + kButtonWidth, top + kButtonHeight};
-}
-
-// One zlib stream of the blocks file: where it starts, its length and its inflated size.
-struct Block {
-  size_t at;
-  uint32_t length, size;
-};
-
-uint32_t WordAt(const uint8_t* at) {
-  uint32_t value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
-
-void Inflate(const std::vector<uint8_t>& file, const Block& block, void* out) {
-  uLongf size = block.size;
-  if (uncompress(static_cast<Bytef*>(out), &size, &file[block.at], block.length) != Z_OK || size != block.size) {
-    std::fprintf(stderr, "zlib could not inflate a block\n");
-    std::exit(1);
-  }
 }
 
 // A top-down 32-bit DIB section; its pixels are the system's own memory.
@@ -151,7 +118,7 @@ void ProcessMessages() {
 struct Floor {
   HWND window = nullptr;
   std::vector<uint8_t> file;  // the blocks file as read, kept between loads like a read buffer
-  std::vector<Block> blocks;
+  std::vector<PixelBlock> blocks;
   std::unique_ptr<Menu> menu;
   std::vector<HWND> buttons;
 
@@ -169,12 +136,7 @@ struct Floor {
   }
 
   void ReadBlocks(const char* name) {
-    if (!ReadFileInto(name)) return;
-    for (size_t at = 0; at + 8 <= file.size();) {
-      const Block block{at + 8, WordAt(&file[at]) - 4, WordAt(&file[at + 4])};
-      blocks.push_back(block);
-      at = block.at + block.length;
-    }
+    if (ReadFileInto(name)) blocks = ParsePixelBlocks(file);
   }
 
   // The load's unavoidable work, timed by phase; the old push-button windows go afterwards, as
@@ -190,7 +152,7 @@ struct Floor {
       size_t k = 0;
       void* bits = nullptr;
       next->background = NewDib(kWidth, kHeight, &bits);
-      Inflate(file, blocks[k++], bits);
+      InflatePixelBlock(file, blocks[k++], bits);
       for (int b = 0; b < kButtons; ++b)
         for (int state = 0; state < kStates; ++state)
           for (int frame = 0; frame < kFrames; ++frame, ++k) {
@@ -200,7 +162,7 @@ struct Floor {
               next->others.emplace_back(new uint8_t[blocks[k].size]);
               bits = next->others.back().get();
             }
-            Inflate(file, blocks[k], bits);
+            InflatePixelBlock(file, blocks[k], bits);
           }
       menu = std::move(next);
     });
@@ -286,11 +248,11 @@ int Run(const char* blocksName, FILE* out) {
   sourceDC = CreateCompatibleDC(nullptr);
 
   size_t largest = 0;
-  for (const Block& b : floor.blocks) largest = std::max<size_t>(largest, b.size);
+  for (const PixelBlock& b : floor.blocks) largest = std::max<size_t>(largest, b.size);
   std::vector<uint8_t> inflated(largest);
   const auto inflateAlone = [&] {
     return TimeOf([&] {
-      for (const Block& b : floor.blocks) Inflate(floor.file, b, inflated.data());
+      for (const PixelBlock& b : floor.blocks) InflatePixelBlock(floor.file, b, inflated.data());
     });
   };
 
@@ -321,7 +283,7 @@ int Run(const char* blocksName, FILE* out) {
     for (int frame = 0; frame < kFrames; ++frame) {
       void* bits = nullptr;
       frames[b * kFrames + frame] = NewDib(kButtonWidth, kButtonHeight, &bits);
-      Inflate(floor.file, floor.blocks[1 + b * kStates * kFrames + frame], bits);
+      InflatePixelBlock(floor.file, floor.blocks[1 + b * kStates * kFrames + frame], bits);
     }
   std::vector<HBITMAP> stepFrames(kButtons);
   int frame = 0;
