@@ -115,6 +115,18 @@ TEST_F(PopupMenu, ARightClickShowsTheMenuWhereItWasAndTheChosenItemsHandlerRuns)
   }
 }
 
+std::string* seenReport;
+
+// Keeps the error report's text in *seenReport and presses OK, when a report is open.
+void CALLBACK ReadAndAnswerReport(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = FindWindowA("#32770", nullptr);
+  if (!box) return;
+  char text[64] = {0};
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  *seenReport = text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST_F(PopupMenu, AnItemHandlerMayOpenAFormAndItsErrorsGoToTheReport) {
   SecondaryForm* opened = nullptr;
   formMenu->Items[0]->OnClick = [&](TObject*) {
@@ -131,16 +143,8 @@ TEST_F(PopupMenu, AnItemHandlerMayOpenAFormAndItsErrorsGoToTheReport) {
 
   formMenu->Items[1]->OnClick = [](TObject*) { throw Exception("the item failed"); };
   std::string report;
-  static std::string* seen;
-  seen = &report;
-  UINT_PTR answer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-    HWND box = FindWindowA("#32770", nullptr);
-    if (!box) return;
-    char text[64] = {0};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    *seen = text;
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  });
+  seenReport = &report;
+  UINT_PTR answer = SetTimer(nullptr, 0, 50, ReadAndAnswerReport);
   {
     MenuChooser chooser(1);
     RightClick(appMainForm->Window(), 50, 60);
