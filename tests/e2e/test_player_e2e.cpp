@@ -58,19 +58,20 @@ TEST(PlayerEndToEnd, DamagedPackagesShowTheirMessagesAndEndTheProgram) {
   }
 }
 
-// Finds a visible top-level window of the class that belongs to the process.
+// Finds a visible top-level window of the class that belongs to the process, looking until
+// waitMs have passed (once for 0).
 HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
   const DWORD start = GetTickCount();
-  while (GetTickCount() - start < waitMs) {
+  for (;;) {
     HWND window = nullptr;
     while ((window = FindWindowExA(nullptr, window, windowClass, nullptr))) {
       DWORD owner = 0;
       GetWindowThreadProcessId(window, &owner);
       if (owner == processId && IsWindowVisible(window)) return window;
     }
+    if (GetTickCount() - start >= waitMs) return nullptr;
     Sleep(50);
   }
-  return nullptr;
 }
 
 HWND FindMenuWindow(DWORD processId, DWORD waitMs) { return FindProcessWindow(processId, "TfrmMenuCls", waitMs); }
@@ -183,15 +184,22 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
   if (window) {
     RECT placed;
     GetWindowRect(window, &placed);
-    ClickAt(placed.left + 50, placed.top + 50, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-    HWND popup = FindProcessWindow(process.dwProcessId, "#32768", 10000);
-    EXPECT_NE(popup, nullptr) << "no popup menu appeared";
-    if (popup) {
+    // A click that reaches the menu before its loop runs is lost: the user clicks again.
+    bool popupShown = false;
+    for (int attempt = 0; attempt < 3 && !box; ++attempt) {
+      HWND popup = FindProcessWindow(process.dwProcessId, "#32768", 0);
+      if (!popup) {
+        ClickAt(placed.left + 50, placed.top + 50, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        popup = FindProcessWindow(process.dwProcessId, "#32768", 5000);
+      }
+      if (!popup) continue;
+      popupShown = true;
       RECT items;
       GetWindowRect(popup, &items);
       ClickAt(items.left + 30, items.top + 10, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);  // "About", the only item
-      box = FindProcessWindow(process.dwProcessId, "TfrmAboutCls", 10000);
+      box = FindProcessWindow(process.dwProcessId, "TfrmAboutCls", 3000);
     }
+    EXPECT_TRUE(popupShown) << "no popup menu appeared";
   }
   EXPECT_NE(box, nullptr) << "no about box appeared";
   if (box) {
