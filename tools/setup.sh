@@ -16,7 +16,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb libx11-dev xdotool x11-utils imagemagick fonts-wine
   cmake ninja-build googletest
-  clang libclang-rt-14-dev zlib1g-dev
+  clang libclang-rt-14-dev zlib1g-dev libjpeg62-turbo-dev
   dpkg-dev nasm python3
 )
 

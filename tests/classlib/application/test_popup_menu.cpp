@@ -8,43 +8,9 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "app_forms.h"
+#include "menu_chooser.h"
 
 namespace {
-
-// Chooses an item of the next popup menu this thread shows: a thread timer, which fires in the
-// menu's own loop, steps down to the item with the arrow key and presses Enter; index -1
-// presses Escape. Records where the menu showed.
-class MenuChooser {
-public:
-  explicit MenuChooser(int index) : index_(index), timer_(SetTimer(nullptr, 0, 20, Tick)) { current_ = this; }
-  ~MenuChooser() {
-    KillTimer(nullptr, timer_);
-    current_ = nullptr;
-  }
-  MenuChooser(const MenuChooser&) = delete;
-  MenuChooser& operator=(const MenuChooser&) = delete;
-  bool Shown() const { return shown_; }
-  POINT ShownAt() const { return at_; }
-
-private:
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    MenuChooser* self = current_;
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!self || self->shown_ || !menu || !IsWindowVisible(menu)) return;
-    self->shown_ = true;
-    RECT placed;
-    GetWindowRect(menu, &placed);
-    self->at_ = {placed.left, placed.top};
-    for (int i = 0; i <= self->index_; ++i) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
-    PostMessageA(menu, WM_KEYDOWN, self->index_ < 0 ? VK_ESCAPE : VK_RETURN, 0);
-  }
-  static MenuChooser* current_;
-  int index_;
-  UINT_PTR timer_;
-  bool shown_ = false;
-  POINT at_ = {0, 0};
-};
-MenuChooser* MenuChooser::current_ = nullptr;
 
 struct Clicks {
   std::vector<std::string> names;
