@@ -8,14 +8,20 @@
 // - one animation step against blitting the same 100 frames to the window directly (goal: at
 //   most 1.5 times), and the area that a step redraws;
 // - GDI objects and memory after 200 loads of a sub-menu and back against after the first two.
+// The load and the step are also set against the platform's floor: bench/platform_floor.cpp,
+// a bare Win32 program doing only their unavoidable work, run after the player.
 #include <windows.h>
 #include <psapi.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,11 +29,12 @@
 #include "SoundOutput.h"
 #include "TarselUtils.h"
 #include "bench_menus.h"
-#include "bench_player.h"
-#include "bench_timing.h"
 #include "frmmenu.h"
 #include "gdi_object_count.h"
+#include "measure.h"
 #include "menu_writer.h"
+#include "pixel_blocks.h"
+#include "turns.h"
 
 using namespace pkgw;
 
@@ -39,14 +46,8 @@ constexpr int kAnimationRounds = 7;
 constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
 int switches = 200;  // a first argument sets another number, for a quick run
 
-// --- the parent: writes the player copy and the blocks, runs it, prints its figures ----------
-
-// A little-endian word of a written stream (this machine's order too).
-uint32_t WordAt(const uint8_t* at) {
-  uint32_t value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
+// --- the parent: writes the player copy and the blocks, runs it and the floor program, prints
+// their figures ------------------------------------------------------------------------------
 
 // The zlib streams of a written menu's picture records (after tag, place, W, H, C and U), each
 // as its length, its inflated size and its bytes.
@@ -61,51 +62,122 @@ Bytes BlocksOf(const MenuStream& written) {
   return out;
 }
 
+// Starts a command line in the folder; nullptr when it cannot start.
+HANDLE Start(std::string command, const std::string& folder) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &process)) {
+    std::fprintf(stderr, "could not start %s\n", command.c_str());
+    return nullptr;
+  }
+  CloseHandle(process.hThread);
+  return process.hProcess;
+}
+
+// Runs the player and the floor program side by side, taking turns, until both have ended (20
+// minutes at most); false when one did not start or end.
+bool RunBoth(const std::string& player, const std::string& floor, const std::string& folder) {
+  TurnEvents turns;
+  HANDLE processes[2] = {Start(player, folder), Start(floor, folder)};
+  const TurnSide sides[2] = {TurnSide::Player, TurnSide::Floor};
+  for (int i = 0; i < 2; ++i)
+    if (!processes[i]) turns.Ended(sides[i]);
+  if (processes[0] && processes[1]) turns.Start(processes[0], processes[1]);
+  const ULONGLONG deadline = GetTickCount64() + 20 * 60 * 1000;
+  bool ended = processes[0] && processes[1];
+  for (int i = 0; i < 2; ++i) {
+    if (!processes[i]) continue;
+    const ULONGLONG now = GetTickCount64();
+    if (WaitForSingleObject(processes[i], now < deadline ? static_cast<DWORD>(deadline - now) : 0) != WAIT_OBJECT_0) {
+      TerminateProcess(processes[i], 1);
+      ended = false;
+    }
+    turns.Ended(sides[i]);
+  }
+  for (HANDLE process : processes)
+    if (process) CloseHandle(process);
+  return ended;
+}
+
+// The figures that the player and the floor program hand on as "#figure NAME VALUE" lines.
+using Figures = std::map<std::string, double>;
+
+// Prints a results file, less its figure lines, which go into figures.
+void PrintResults(const std::string& name, Figures& figures) {
+  std::ifstream in(name);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string mark, figure;
+    double value;
+    if (words >> mark >> figure >> value && mark == "#figure") figures[figure] = value;
+    else std::printf("%s\n", line.c_str());
+  }
+}
+
+void PrintAgainstFloor(Figures& figures) {
+  if (!figures.count("load") || !figures.count("floor_load") || !figures.count("step") || !figures.count("floor_step"))
+    return;
+  std::printf("against the platform floor\n");
+  std::printf("  load: LoadMenu %.1f ms, the floor's %.1f ms: ratio %.2f (the floor itself is %.2f times zlib "
+              "alone)\n",
+              figures["load"], figures["floor_load"], figures["load"] / figures["floor_load"],
+              figures["floor_load"] / figures["floor_zlib"]);
+  std::printf("  animation step: %.3f ms, the floor's %.3f ms: ratio %.2f (the floor itself is %.2f times its "
+              "direct blits)\n",
+              figures["step"], figures["floor_step"], figures["step"] / figures["floor_step"],
+              figures["floor_step"] / figures["floor_blit"]);
+}
+
 int RunParent() {
-  const std::string folder = BenchFolder("orvandel-menu-bench");
+  char own[MAX_PATH];
+  GetModuleFileNameA(nullptr, own, MAX_PATH);
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "orvandel-menu-bench\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+
   std::printf("writing the menus...\n");
   std::fflush(stdout);
   Menu start;
   start.title = "Start";
   start.pictures.push_back(Picture(0, 0, 0, NoisyPixels(64, 64, 7)));
   const MenuStream heavy = WriteMenu(ButtonMenu("Heavy", 800, 600, 100));
+  const Bytes main = MenuBytes(ButtonMenu("Main", 640, 480, 12));
+  const Bytes sub = MenuBytes(ButtonMenu("Sub", 320, 240, 4));
   WriteFileBytes(folder + "blocks.bin", BlocksOf(heavy));
-  return RunBenchPlayer(folder,
-                        {{"start.mnu", MenuBytes(start)},
-                         {"heavy.mnu", heavy.bytes},
-                         {"main.mnu", MenuBytes(ButtonMenu("Main", 640, 480, 12))},
-                         {"sub.mnu", MenuBytes(ButtonMenu("Sub", 320, 240, 4))}},
-                        kChildVariable, std::to_string(switches), {"blocks.bin"});
+  WriteFileBytes(folder + "player.exe",
+                 AppendPackage(ReadFileBytes(own), {{"start.mnu", MenuBytes(start)},
+                                                    {"heavy.mnu", heavy.bytes},
+                                                    {"main.mnu", main},
+                                                    {"sub.mnu", sub}}));
+
+  const std::string results = folder + "results.txt", floorResults = folder + "floor.txt";
+  const std::string variable = std::string(kChildVariable) + "=" + std::to_string(switches) + "|" + results;
+  _putenv(variable.c_str());
+  std::string ownFolder = own;
+  ownFolder.erase(ownFolder.find_last_of('\\') + 1);
+  const bool ended = RunBoth("\"" + folder + "player.exe\"",
+                             "\"" + ownFolder + "platform_floor.exe\" \"" + folder + "blocks.bin\" \"" + floorResults + "\"",
+                             folder);
+  Figures figures;
+  PrintResults(results, figures);
+  PrintResults(floorResults, figures);
+  if (!ended) std::printf("the player or the floor program did not end in time\n");
+  PrintAgainstFloor(figures);
+  for (const char* name : {"player.exe", "blocks.bin", "results.txt", "floor.txt"})
+    DeleteFileA((folder + name).c_str());
+  RemoveDirectoryA(folder.c_str());
+  return ended ? 0 : 1;
 }
 
 // --- the child: the player, measured from inside ---------------------------------------------
 
-// One zlib stream of blocks.bin: where it starts, its length and its inflated size.
-struct Block {
-  size_t at;
-  uint32_t length, size;
-};
-
-std::vector<Block> ParseBlocks(const Bytes& file) {
-  std::vector<Block> blocks;
-  size_t at = 0;
-  while (at + 8 <= file.size()) {
-    const Block block{at + 8, WordAt(&file[at]) - 4, WordAt(&file[at + 4])};
-    blocks.push_back(block);
-    at = block.at + block.length;
-  }
-  return blocks;
-}
-
-double InflateAlone(const Bytes& file, const std::vector<Block>& blocks, std::vector<uint8_t>& out) {
+double InflateAlone(const Bytes& file, const std::vector<PixelBlock>& blocks, std::vector<uint8_t>& out) {
   return TimeOf([&] {
-    for (const Block& b : blocks) {
-      uLongf size = b.size;
-      if (uncompress(out.data(), &size, &file[b.at], b.length) != Z_OK || size != b.size) {
-        std::fprintf(stderr, "zlib could not inflate a block\n");
-        std::exit(1);
-      }
-    }
+    for (const PixelBlock& b : blocks) InflatePixelBlock(file, b, out.data());
   });
 }
 
@@ -155,8 +227,8 @@ int SilentSound(const char*, void*, uint32_t) { return TRUE; }
 double hideMs = 0;  // the last load's
 
 // A load as the launcher makes it, followed by the idle time in which the message loop frees
-// the previous menu's controls. The window is hidden first, apart: Wine waits up to 2 s for X
-// to confirm the hide when no window manager runs (Xvfb here), which no real desktop costs.
+// the previous menu's controls. The window is hidden first, apart, as in the floor program: a
+// hide waits for the window manager's answer through X (without a window manager, for 2 s).
 double Load(const char* name, double* idleMs = nullptr) {
   hideMs = TimeOf([] { frmMenuCls->SetVisible(false); });
   const double load = TimeOf([&] { frmMenuCls->LoadMenu(name); });
@@ -242,10 +314,10 @@ int RunChild(std::string resultFile) {
   std::string folder = own;
   folder.erase(folder.find_last_of('\\') + 1);
   const Bytes blockFile = ReadFileBytes(folder + "blocks.bin");
-  const std::vector<Block> blocks = ParseBlocks(blockFile);
+  const std::vector<PixelBlock> blocks = ParsePixelBlocks(blockFile);
   double decoded = 0;
   size_t largest = 0, packed = 0;
-  for (const Block& b : blocks) decoded += b.size, largest = std::max<size_t>(largest, b.size), packed += b.length;
+  for (const PixelBlock& b : blocks) decoded += b.size, largest = std::max<size_t>(largest, b.size), packed += b.length;
   std::vector<uint8_t> inflated(largest);
 
   PlaySoundOutput = SilentSound;
@@ -269,15 +341,19 @@ int RunChild(std::string resultFile) {
   RunOneCycle();
   const Memory animated = MemoryNow();
 
-  // Load time.
+  // Load time, each round in a turn of its own beside the floor program's.
+  Turns turns(TurnSide::Player);
+  turns.Begin();
   std::vector<double> zlibTimes, loadTimes, idleTimes;
   for (int round = 0; round < kLoadRounds; ++round) {
     zlibTimes.push_back(InflateAlone(blockFile, blocks, inflated));
     double idle = 0;
     loadTimes.push_back(Load("heavy.mnu", &idle));
     idleTimes.push_back(idle);
+    turns.Pass();
   }
   const double zlib = Median(zlibTimes), load = Median(loadTimes), idle = Median(idleTimes);
+  std::fprintf(out, "#figure load %.3f\n#figure zlib %.3f\n", load, zlib);
   std::fprintf(out, "load (median of %d, heavy menu over heavy menu)\n", kLoadRounds);
   std::fprintf(out, "  zlib inflate alone            %8.1f ms\n", zlib);
   std::fprintf(out, "  LoadMenu                      %8.1f ms   ratio %.2f (goal: at most 1.50)\n", load,
@@ -288,7 +364,7 @@ int RunChild(std::string resultFile) {
     for (size_t k = 1; k <= blocks.size(); ++k) DebugTrace("Getting Image " + std::to_string(k), 0);
   });
   std::fprintf(out, "  of it, the per-picture trace   %8.1f ms   (%zu lines of debug output)\n", trace, blocks.size());
-  std::fprintf(out, "  not counted: hiding the window first %.1f ms (Wine waiting for X without a window manager)\n",
+  std::fprintf(out, "  not counted: hiding the window first %.1f ms (waiting for the window manager's answer)\n",
                hideMs);
   std::fprintf(out, "  first load, over the start menu %6.1f ms + %.1f ms idle\n", firstLoad, firstIdle);
 
@@ -324,13 +400,16 @@ int RunChild(std::string resultFile) {
                           for (int step = 0; step < kStepsPerRound; ++step) BlitFramesDirectly(frame = (frame + 1) % 9);
                         }) /
                         kStepsPerRound);
+    turns.Pass();
   }
   const double step = Median(stepTimes), blit = Median(blitTimes);
+  std::fprintf(out, "#figure step %.3f\n#figure blit %.3f\n", step, blit);
   std::fprintf(out, "animation step, 100 buttons animating (median of %d rounds of %d steps)\n", kAnimationRounds,
                kStepsPerRound);
   std::fprintf(out, "  100 frames blitted directly   %8.3f ms\n", blit);
   std::fprintf(out, "  AnimateButtons and its paint  %8.3f ms   ratio %.2f (goal: at most 1.50)\n", step, step / blit);
   RedrawnArea(out, 40);
+  turns.Finish();
 
   std::fflush(out);
 

@@ -19,10 +19,10 @@
 #include "SoundOutput.h"
 #include "bench_menus.h"
 #include "bench_player.h"
-#include "bench_timing.h"
 #include "demo_menu.h"
 #include "frmmenu.h"
 #include "launch.h"
+#include "measure.h"
 #include "menu_writer.h"
 
 using namespace pkgw;

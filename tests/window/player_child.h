@@ -35,5 +35,7 @@ struct PlayerRun {
 // Writes this program with `package` appended as folder\Orvandel.exe (or just the program and
 // four zero bytes when package is empty), runs it with the arguments and the scenario (may be
 // empty), answers its dialogs (each once it has been open for holdMs) and reads its report.
+// closeOnStart: the window is sent WM_CLOSE as Form_Load plays the start sound.
 PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
-                    const std::string& arguments, const std::string& scenario = "", DWORD holdMs = 0);
+                    const std::string& arguments, const std::string& scenario = "", DWORD holdMs = 0,
+                    bool closeOnStart = false);

@@ -1,4 +1,4 @@
-// Timing helpers of the benchmarks: wall-clock milliseconds and the median of repeated runs.
+// Timing for the benchmarks: the milliseconds a piece of work takes, and the median of rounds.
 #pragma once
 #include <algorithm>
 #include <chrono>
