@@ -5,8 +5,8 @@
 // - the bare load: LoadMenu of the target alone, to its return and to the menu's first paint;
 // - a click: from the launch that the click of a sub-menu button starts (LaunchButton, as a
 //   picture button's release calls it) to the new menu's first paint, and to the launch's end.
-// The window is hidden before each timed step and the hide left out: without a window manager
-// (Xvfb here) Wine waits up to 2 s for X to confirm a hide, which no real desktop costs.
+// The window is hidden before each timed step and the hide left out, as in menu_bench: a hide
+// waits for the window manager's answer through X (without a window manager, for 2 s).
 #include <windows.h>
 
 #include <chrono>
@@ -139,8 +139,8 @@ int RunChild(std::string resultFile) {
   };
   line("demo", Measure(*form, 1, "demo.mnu"));
   line("heavy", Measure(*form, 2, "heavy.mnu"));
-  std::fprintf(out, "  not counted: hiding the window before each step, median %.1f ms (Wine waiting for X "
-                    "without a window manager)\n",
+  std::fprintf(out, "  not counted: hiding the window before each step, median %.1f ms (waiting for the window "
+                    "manager's answer)\n",
                Median(hides));
   std::fclose(out);
   Application->Terminate();
