@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,3 +80,33 @@ void ReadTaggedImage(TBitmap& bitmap);
 // Loads the Windows bitmap file at path into bitmap when a file (not a folder) of that name
 // exists; leaves bitmap alone otherwise.
 void LoadPictureFile(const std::string& path, TBitmap& bitmap);
+
+// --- Version information and backward search -----------------------------------------------
+
+// Fills name with the product name of the program's version resource, normalised
+// (NormaliseProductName), or with company set, its company name. Leaves name unchanged when the
+// file has no version resource or no translation table; a missing string gives the empty text.
+void GetVersionName(const std::string& fileName, bool company, std::string& name);
+// The file version of the program's version resource as text (FileVersionText); empty when the
+// file has none.
+std::string GetFileVersionText(const std::string& fileName, int32_t mode);
+// The 1-based position where the last occurrence of sub begins before position start, ignoring
+// the case of A to Z; 0 when there is none. A start of -1 means the length of text; a start of
+// 0 or below (after that) gives start - 1.
+int32_t LastPos(int32_t start, const std::string& text, const std::string& sub);
+
+// The rules under the version routines, without the version library:
+// A viewer's product name as the viewer check compares it: names of the document reader become
+// "Adobe Acrobat"; " viewer", " reader", " version" and " ver " and all after them are cut.
+std::string NormaliseProductName(const std::string& name);
+// The name GetVersionName gives, from the resource's strings: readString(key, value) fills value
+// and is true when the resource holds that string.
+std::string VersionName(bool company,
+                        const std::function<bool(const std::string& key, std::string& value)>& readString);
+// "\StringFileInfo\" + language and code page of a translation entry (language in its low
+// word) as 8 upper-case hexadecimal digits + "\".
+std::string VersionStringPrefix(uint32_t translation);
+// Mode 1 "major.minor.release.build", 2 "major", 3 "major.minor", 4 "minor"; any other mode
+// gives the empty text.
+std::string FileVersionText(uint16_t major, uint16_t minor, uint16_t release, uint16_t build,
+                            int32_t mode);
