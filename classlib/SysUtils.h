@@ -36,6 +36,9 @@ std::string LowerCase(const std::string& text);
 std::string Trim(const std::string& text);
 // Everything up to and including the last "\" or ":" (empty when there is neither).
 std::string ExtractFilePath(const std::string& path);
+// Everything up to and including the last "\" or ":", less that "\" unless it is the first
+// character or a "\" or ":" comes just before it: a drive root keeps its "\".
+std::string ExtractFileDir(const std::string& path);
 // Everything after the last "\" or ":".
 std::string ExtractFileName(const std::string& path);
 // The name with its extension (from the last "." of the file-name part on) replaced by ext.

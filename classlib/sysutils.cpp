@@ -27,6 +27,12 @@ size_t FileNameStart(const std::string& path) {
 
 std::string ExtractFilePath(const std::string& path) { return path.substr(0, FileNameStart(path)); }
 
+std::string ExtractFileDir(const std::string& path) {
+  size_t end = FileNameStart(path);
+  if (end > 1 && path[end - 1] == '\\' && path[end - 2] != '\\' && path[end - 2] != ':') --end;
+  return path.substr(0, end);
+}
+
 std::string ExtractFileName(const std::string& path) { return path.substr(FileNameStart(path)); }
 
 std::string ChangeFileExt(const std::string& path, const std::string& ext) {

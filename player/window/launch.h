@@ -53,6 +53,9 @@ bool FileExistsAnyAttribute(const std::string& path);
 // Where a file that is not where the button says was found; the path itself when it was not.
 std::string FindMissingTarget(const std::string& path);
 // The full path of the program the shell opens web pages with, or empty when it names none.
+// The address is asked about when it names an existing entry; otherwise a ".htm" page of the
+// folders of BrowserProbeFolders, the probe page kBrowserProbeFile written for the last one
+// and deleted before returning. When the probe page cannot be written the result is empty.
 std::string FindDefaultBrowser(const std::string& address);
 // The full path of the program the shell associates with the file, or empty.
 std::string FindAssociatedProgram(const std::string& file);

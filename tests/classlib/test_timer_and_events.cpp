@@ -84,6 +84,11 @@ TEST(Events, HandlerErrorReachesTheStandardErrorReportNotTheCaller) {
 TEST(Strings, PathsCaseTrimAndBooleans) {
   EXPECT_EQ(ExtractFilePath("C:\\menus\\Main.mnu"), "C:\\menus\\");
   EXPECT_EQ(ExtractFileName("D:Main.mnu"), "Main.mnu");
+  const std::pair<const char*, const char*> folders[] = {
+      {"D:\\Setup\\Docs\\Guide.pdf", "D:\\Setup\\Docs"}, {"D:\\Guide.pdf", "D:\\"}, {"D:Guide.pdf", "D:"},
+      {"Guide.pdf", ""}, {"\\Guide.pdf", "\\"}, {"a\\\\b", "a\\\\"}, {"\\\\server\\share\\x", "\\\\server\\share"},
+      {"", ""}};
+  for (const auto& [path, folder] : folders) EXPECT_EQ(ExtractFileDir(path), folder) << path;
   EXPECT_EQ(ExtractFileName("Main.mnu"), "Main.mnu");
   EXPECT_EQ(ChangeFileExt("C:\\a.b\\Orvandel.exe", ".ico"), "C:\\a.b\\Orvandel.ico");
   EXPECT_EQ(ChangeFileExt("C:\\a.b\\Orvandel", ".ico"), "C:\\a.b\\Orvandel.ico");

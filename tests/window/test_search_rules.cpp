@@ -1,0 +1,73 @@
+// The missing-target search's candidate files and the entries a tree search passes over.
+#include <gtest/gtest.h>
+
+#include "search_rules.h"
+
+namespace {
+using Files = std::vector<std::string>;
+}  // namespace
+
+TEST(MissingTargetCandidates, TheProgramFolderThenTheSameFoldersOnItsDriveThenTheParents) {
+  struct Case {
+    const char* what;
+    const char* path;
+    const char* programFolder;
+    Files candidates;
+  } cases[] = {
+      {"a target on another drive", "D:\\Setup\\Docs\\Guide.pdf", "E:\\Menu\\",
+       {"E:\\Menu\\guide.pdf", "E:\\setup\\docs\\guide.pdf", "E:\\docs\\guide.pdf", "E:\\guide.pdf",
+        "D:\\Setup\\Docs\\guide.pdf", "D:\\Setup\\guide.pdf", "D:\\guide.pdf"}},
+      {"a folder Data of drive X:", "X:\\Data\\Intro.AVI", "E:\\",
+       {"E:\\intro.avi", "E:\\data\\intro.avi", "E:\\intro.avi", "X:\\Data\\intro.avi", "X:\\intro.avi"}},
+      // The root's folder part is "x:\" + "\": its first pass-2 folder holds "\\".
+      {"a target in a drive root", "X:\\Guide.pdf", "E:\\Menu\\",
+       {"E:\\Menu\\guide.pdf", "E:\\guide.pdf", "X:\\guide.pdf"}},
+      {"a bare file name", "Guide.pdf", "E:\\Menu\\", {"E:\\Menu\\guide.pdf", "E:\\guide.pdf"}},
+      {"a name after a drive", "X:Guide.pdf", "E:\\Menu\\", {"E:\\Menu\\guide.pdf", "E:\\guide.pdf"}},
+      // Every candidate holds "\\" but the root of the current drive that the walk up ends in.
+      {"a program folder on a share", "\\\\\\Docs\\Guide.pdf", "\\\\server\\share\\menu\\", {"\\guide.pdf"}},
+      {"a share target, the player on E:", "\\\\server\\share\\Guide.pdf", "E:\\",
+       {"E:\\guide.pdf", "E:\\server\\share\\guide.pdf", "E:\\share\\guide.pdf", "E:\\guide.pdf"}},
+      // The walk up skips the second "\" of a run: it looks two places before the previous one.
+      {"\"\\\\\" runs in the target", "D:\\a\\\\b\\C.txt", "E:\\",
+       {"E:\\c.txt", "E:\\b\\c.txt", "E:\\c.txt", "D:\\c.txt"}},
+      {"a wildcard name", "D:\\Docs\\*.pdf", "E:\\", {}},
+      {"a wildcard folder", "D:\\Do?s\\x.pdf", "E:\\", {"E:\\x.pdf", "E:\\x.pdf", "D:\\x.pdf"}},
+      {"only \"\\\"", "\\", "E:\\", {"E:\\", "E:\\"}},
+      {"only \":\"", ":", "E:\\", {"E:\\", "E:\\"}},
+      {"empty", "", "E:\\", {"E:\\", "E:\\"}},
+      {"an empty program folder", "D:\\x.pdf", "", {"x.pdf", "\\x.pdf", "D:\\x.pdf"}},
+      {"non-ASCII bytes", "D:\\\xC4rger\\\xC4.PDF", "E:\\",
+       {"E:\\\xC4.pdf", "E:\\\xC4rger\\\xC4.pdf", "E:\\\xC4.pdf", "D:\\\xC4rger\\\xC4.pdf", "D:\\\xC4.pdf"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MissingTargetCandidates(c.path, c.programFolder), c.candidates) << c.what;
+}
+
+TEST(MissingTargetCandidates, AVeryLongTargetKeepsItsLength) {
+  const std::string folder(300, 'd');
+  const std::string path = "D:\\" + folder + "\\" + std::string(300, 'N') + ".pdf";
+  const std::string name = std::string(300, 'n') + ".pdf";
+  const Files expected = {"E:\\" + name, "E:\\" + folder + "\\" + name, "E:\\" + name,
+                          "D:\\" + folder + "\\" + name, "D:\\" + name};
+  EXPECT_EQ(MissingTargetCandidates(path, "E:\\"), expected);
+}
+
+TEST(SkipsListedEntry, DotNamesAndDoubleBackslashesAfterTheFirstEntry) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    bool first;
+    bool skipped;
+  } cases[] = {
+      {"E:\\", ".", true, true},       {"E:\\", "..", false, true},
+      {"E:\\a\\", ".git", false, true}, {"E:\\a\\", ".git", true, false},  // the first entry counts
+      {"E:\\a\\", "b.c", false, false}, {"E:\\a\\", "b..", false, false},
+      {"E:\\.a\\", "b", false, true},  {"E:\\.a\\", "b", true, false},
+      {"\\\\server\\", "b", false, true}, {"\\\\server\\", "b", true, false},
+      {"E:\\a\\", "...", false, true},  {"E:\\", "", false, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SkipsListedEntry(c.folder, c.name, c.first), c.skipped)
+        << c.folder << " + " << c.name << (c.first ? " (first)" : "");
+}
