@@ -52,5 +52,6 @@ bool TryStrToInt(const std::string& text, int32_t& value);
 int32_t StrToInt(const std::string& text);
 // "True"/"False" in any case, or a number (0 false, anything else true); else EConvertError.
 bool StrToBool(const std::string& text);
-// Parses a floating-point number in the run time's syntax; false when text is not one.
+// Parses a floating-point number in the run time's syntax with "." as the decimal point, whatever
+// the locale; false when text is not one or is out of range.
 bool TryStrToFloat(const std::string& text, double& value);

@@ -1,7 +1,6 @@
 #include "SysUtils.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
 
 std::string LowerCase(const std::string& text) {
   std::string result = text;
@@ -91,7 +90,8 @@ int32_t StrToInt(const std::string& text) {
 
 bool TryStrToFloat(const std::string& text, double& value) {
   // The run time's syntax: optional blanks, sign, digits with an optional "." part, optional
-  // exponent; nothing after it. strtod alone would also take hex, "inf" and "nan".
+  // exponent; nothing after it. strtod alone would also take hex, "inf" and "nan", and would
+  // read the decimal point of the C library's locale; from_chars reads "." always.
   size_t i = 0, n = text.size();
   while (i < n && text[i] == ' ') ++i;
   size_t start = i;
@@ -110,12 +110,15 @@ bool TryStrToFloat(const std::string& text, double& value) {
     while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++expDigits;
     if (expDigits == 0) return false;
   }
+  const size_t end = i;
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return false;
-  std::string number = text.substr(start);
-  errno = 0;
-  value = std::strtod(number.c_str(), nullptr);
-  return errno != ERANGE;
+  if (text[start] == '+') ++start;  // from_chars takes no plus sign
+  double number = 0;
+  const std::from_chars_result read = std::from_chars(text.data() + start, text.data() + end, number);
+  if (read.ec != std::errc()) return false;
+  value = number;
+  return true;
 }
 
 bool StrToBool(const std::string& text) {

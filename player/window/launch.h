@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "viewer_rules.h"
+
 class TfrmMenuCls;
 
 // A process handle that closes what it holds when it takes another, on Close and at its end.
@@ -59,6 +61,14 @@ std::string FindMissingTarget(const std::string& path);
 std::string FindDefaultBrowser(const std::string& address);
 // The full path of the program the shell associates with the file, or empty.
 std::string FindAssociatedProgram(const std::string& file);
-// True when the program that opens the target is the viewer that button n of the menu demands;
-// the launch goes on with the target as the check leaves it.
+// True when the shell names a program for the file, looked for in folder (empty: the current
+// folder); program is then its full path.
+bool FindExecutableIn(const std::string& file, const std::string& folder, std::string& program);
+
+// True when the program that opens the target is the viewer that button n of the menu demands
+// (its ViewerName, ViewerVersion and CompareMode). The target is lower-cased; a file target is
+// cut to its file name, which the shell looks for in the target's folder. The launch goes on
+// with the target as the check leaves it.
 bool CheckViewer(int32_t n, std::string& target);
+// The same check against the demand given.
+bool CheckViewer(const ViewerDemand& demand, std::string& target);

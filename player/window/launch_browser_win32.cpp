@@ -9,14 +9,21 @@
 #include "mdlfilebin.h"
 #include "search_rules.h"
 
-namespace {
-// The program the shell associates with the file, or empty.
-std::string FindExecutableOf(const std::string& file, const std::string& folder) {
+bool FindExecutableIn(const std::string& file, const std::string& folder, std::string& program) {
   char buffer[MAX_PATH] = {};
   const auto code = reinterpret_cast<intptr_t>(FindExecutableA(file.c_str(), folder.c_str(), buffer));
-  if (code <= 32) return "";
+  if (code <= 32) return false;
   buffer[MAX_PATH - 1] = '\0';
-  return buffer;
+  program = buffer;
+  return true;
+}
+
+namespace {
+// The program the shell associates with the file, or empty.
+std::string FindExecutableOf(const std::string& file) {
+  std::string program;
+  FindExecutableIn(file, "", program);
+  return program;
 }
 
 // The name of the first entry that the pattern matches, of any attributes; empty for none.
@@ -67,9 +74,9 @@ std::string FindDefaultBrowser(const std::string& address) {
       }
     }
   }
-  const std::string program = FindExecutableOf(probe, "");
+  const std::string program = FindExecutableOf(probe);
   if (probeWritten) DeleteFileA(kBrowserProbeFile);
   return program;
 }
 
-std::string FindAssociatedProgram(const std::string& file) { return FindExecutableOf(file, ""); }
+std::string FindAssociatedProgram(const std::string& file) { return FindExecutableOf(file); }

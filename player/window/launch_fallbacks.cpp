@@ -3,6 +3,3 @@
 
 // Leaves the target where the button says: no search is made.
 std::string FindMissingTarget(const std::string& path) { return path; }
-
-// Every viewer will do, and the target stays as it is.
-bool CheckViewer(int32_t, std::string&) { return true; }
