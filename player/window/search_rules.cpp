@@ -38,3 +38,13 @@ bool SkipsListedEntry(const std::string& folder, const std::string& name, bool f
   const std::string entry = folder + name;
   return entry.find("\\\\") != std::string::npos || entry.find("\\.") != std::string::npos;
 }
+
+void SearchQueue::Add(const std::string& folder) {
+  text_ += folder;
+  ends_.push_back(text_.size());
+}
+
+std::string SearchQueue::At(size_t k) const {
+  const size_t begin = k == 0 ? 0 : ends_[k - 1];
+  return text_.substr(begin, ends_[k] - begin);
+}

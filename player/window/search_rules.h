@@ -1,6 +1,7 @@
 // The missing-target search's rules that need no file system: the candidate files of its first
 // three passes and which listed entries a tree search looks at.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,20 @@ std::vector<std::string> MissingTargetCandidates(const std::string& path,
 // True when a tree search passes over the entry name listed in folder (ending in "\"): "." and
 // "..", and after the listing's first entry every name whose path holds "\\" or "\.".
 bool SkipsListedEntry(const std::string& folder, const std::string& name, bool firstOfListing);
+
+// The folders a tree search has reached, in the order they were added. Nothing is removed: the
+// search keeps the place of the next folder to take. The paths share one block of text, so the
+// queue costs little more than their characters.
+class SearchQueue {
+public:
+  void Add(const std::string& folder);
+  size_t Count() const { return ends_.size(); }
+  // The k-th folder added, counted from 0.
+  std::string At(size_t k) const;
+  // The bytes the queue holds for its paths and their places.
+  size_t Bytes() const { return text_.capacity() + ends_.capacity() * sizeof(size_t); }
+
+private:
+  std::string text_;
+  std::vector<size_t> ends_;  // where each folder's text ends in text_
+};

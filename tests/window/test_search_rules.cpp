@@ -71,3 +71,13 @@ TEST(SkipsListedEntry, DotNamesAndDoubleBackslashesAfterTheFirstEntry) {
     EXPECT_EQ(SkipsListedEntry(c.folder, c.name, c.first), c.skipped)
         << c.folder << " + " << c.name << (c.first ? " (first)" : "");
 }
+
+TEST(SearchQueue, GivesTheFoldersBackInTheOrderAdded) {
+  SearchQueue queue;
+  EXPECT_EQ(queue.Count(), 0u);
+  const std::vector<std::string> folders = {"E:\\", "E:\\a\\", "", "E:\\a\\" + std::string(5000, 'b') + "\\",
+                                            "E:\\c\\"};
+  for (const std::string& folder : folders) queue.Add(folder);
+  ASSERT_EQ(queue.Count(), folders.size());
+  for (size_t k = 0; k < folders.size(); ++k) EXPECT_EQ(queue.At(k), folders[k]) << "folder " << k;
+}
