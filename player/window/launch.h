@@ -52,8 +52,18 @@ bool PlainFileExists(const std::string& path);
 // True when a file of that name exists, hidden and system files included; folders do not count.
 bool FileExistsAnyAttribute(const std::string& path);
 
-// Where a file that is not where the button says was found; the path itself when it was not.
+// Set by the search window's Cancel button; each SearchTree clears it at its start.
+extern bool SearchCancelled;
+// Where a missing target's file is: beside the player, in the target's folders on the player's
+// drive, in the target's parent folders, below the player's folder, and at last anywhere on the
+// player's drive. The path found; the lower-cased file name alone when the user cancelled the
+// whole-drive search; the path unchanged when nothing was found.
 std::string FindMissingTarget(const std::string& path);
+// Searches breadth-first from start (ending in "\") for a file or folder whose lower-cased name
+// is name. The entry's path when found; "-1" when every folder was searched; name alone when the
+// user cancelled. A whole-drive search shows the search window from its 21st folder on.
+std::string SearchTree(const std::string& name, bool wholeDrive, const std::string& start);
+
 // The full path of the program the shell opens web pages with, or empty when it names none.
 // The address is asked about when it names an existing entry; otherwise a ".htm" page of the
 // folders of BrowserProbeFolders, the probe page kBrowserProbeFile written for the last one

@@ -1,0 +1,87 @@
+// The missing-target search: the candidate files of the first passes, then the breadth-first
+// searches below the player's folder and over its whole drive.
+#include <windows.h>
+
+#include "Forms.h"
+#include "System.h"
+#include "SysUtils.h"
+#include "frmsearch.h"
+#include "launch.h"
+#include "mdlfilebin.h"
+#include "search_rules.h"
+
+bool SearchCancelled = false;
+
+namespace {
+// The whole-drive search shows its window from this folder on (counted from 0).
+constexpr size_t kFirstShownFolder = 20;
+
+// Shows the search window and forgets it again when the search ends, however it ends.
+class SearchWindow {
+public:
+  SearchWindow() = default;
+  SearchWindow(const SearchWindow&) = delete;
+  SearchWindow& operator=(const SearchWindow&) = delete;
+  ~SearchWindow() { frmSearchCls = nullptr; }
+  void Show() {
+    form_.reset(new TfrmSearchCls(Application));
+    frmSearchCls = form_.get();
+    form_->Show();
+    Application->ProcessMessages();
+  }
+  void ShowFolder(const std::string& folder) { form_->lblDir->SetCaption(folder); }
+
+private:
+  TComponentPtr<TfrmSearchCls> form_;
+};
+
+// Lists folder (ending in "\"): the path of the entry named name when the listing holds one;
+// every other folder it holds, except links to folders, goes to the queue.
+bool ListFolder(const std::string& folder, const std::string& name, SearchQueue& queue, std::string& hit) {
+  TSearchRec record;
+  bool first = true;
+  for (int found = FindFirst(folder + "*.*", faDirectory, record); found == 0; found = FindNext(record)) {
+    const bool skipped = SkipsListedEntry(folder, record.Name, first);
+    first = false;
+    if (skipped) continue;
+    if (LowerCase(record.Name) == name) {
+      hit = folder + record.Name;
+      return true;
+    }
+    // A junction or link may lead back up its own path: it is not searched below.
+    if ((record.Attr & faDirectory) && !(record.Attr & FILE_ATTRIBUTE_REPARSE_POINT))
+      queue.Add(folder + record.Name + "\\");
+  }
+  return false;
+}
+}  // namespace
+
+std::string SearchTree(const std::string& name, bool wholeDrive, const std::string& start) {
+  SearchCancelled = false;
+  SearchQueue queue;
+  queue.Add(start);
+  SearchWindow window;
+  for (size_t k = 0;; ++k) {
+    if (SearchCancelled) return name;
+    if (k >= queue.Count()) return "-1";
+    const std::string folder = queue.At(k);
+    if (wholeDrive && k >= kFirstShownFolder) {
+      if (k == kFirstShownFolder) window.Show();
+      window.ShowFolder(folder);
+    }
+    Application->ProcessMessages();
+    std::string hit;
+    if (ListFolder(folder, name, queue, hit)) return hit;
+  }
+}
+
+std::string FindMissingTarget(const std::string& path) {
+  Application->ProcessMessages();
+  for (const std::string& candidate : MissingTargetCandidates(path, ProgramFolder))
+    if (PlainFileExists(candidate)) return candidate;
+  const std::string name = LowerCase(ExtractFileName(path));
+  std::string hit = SearchTree(name, false, ProgramFolder);
+  if (hit != "-1") return hit;
+  hit = SearchTree(name, true, ProgramFolder.substr(0, 2) + "\\");
+  return hit != "-1" ? hit : path;
+}
