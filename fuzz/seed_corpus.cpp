@@ -189,6 +189,25 @@ void LaunchActionSeeds(const fs::path& folder) {
   Save(folder, "marker-cascade", LaunchInput(2, 0, {"%NOPROC%%%CD%D%", "%C%CD%%", "C:\\"}));
 }
 
+// One input of the search-rules fuzzer: the start byte, then the NUL-separated texts.
+Bytes SearchInput(int8_t start, const std::vector<std::string>& texts) {
+  Bytes bytes = {static_cast<uint8_t>(start)};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) bytes.push_back(0);
+    bytes.insert(bytes.end(), texts[i].begin(), texts[i].end());
+  }
+  return bytes;
+}
+
+void SearchRuleSeeds(const fs::path& folder) {
+  Save(folder, "worked-example", SearchInput(-1, {"D:\\Setup\\Docs\\Guide.pdf", "E:\\Menu\\", "Adobe Reader 9.0", "7.0"}));
+  Save(folder, "drive-root", SearchInput(5, {"X:\\Guide.pdf", "E:\\", "Photo Reader", "6.10"}));
+  Save(folder, "bare-name", SearchInput(0, {"Guide.pdf", "E:\\Menu\\", "Image Viewer Version 2", ""}));
+  Save(folder, "network", SearchInput(3, {"\\\\server\\share\\x.txt", "\\\\server\\share\\menu\\", "Some Tool Ver 3.1", "6.0.1"}));
+  Save(folder, "runs-and-wildcards", SearchInput(-7, {"D:\\a\\\\b\\*.t?t", ":", "Some Tool Ver", " 7 "}));
+  Save(folder, "long", SearchInput(100, {"D:\\" + std::string(300, 'd') + "\\x.pdf", "E:\\", "N/A", "0"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,10 +216,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* target : {"package_directory", "menu_stream", "region_string", "launch_action"}) fs::create_directories(root / target);
+  for (const char* target : {"package_directory", "menu_stream", "region_string", "launch_action", "search_rules"}) fs::create_directories(root / target);
   PackageSeeds(root / "package_directory");
   MenuSeeds(root / "menu_stream");
   RegionSeeds(root / "region_string");
   LaunchActionSeeds(root / "launch_action");
+  SearchRuleSeeds(root / "search_rules");
   return 0;
 }
