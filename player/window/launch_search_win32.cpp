@@ -16,7 +16,28 @@ namespace {
 // The whole-drive search shows its window from this folder on (counted from 0).
 constexpr size_t kFirstShownFolder = 20;
 
-// Shows the search window and forgets it again when the search ends, however it ends.
+// Lets the pending window messages be processed between folders, at most every kPumpMs: each
+// look at the queue is a round trip to the window system that may cost as much as listing a
+// folder, and a click waits no longer than a few milliseconds either way.
+class MessagePump {
+public:
+  void BetweenFolders() {
+    const DWORD now = GetTickCount();
+    if (pumped_ && now - lastPump_ < kPumpMs) return;
+    Application->ProcessMessages();
+    pumped_ = true;
+    lastPump_ = now;
+  }
+
+private:
+  static constexpr DWORD kPumpMs = 10;
+  bool pumped_ = false;
+  DWORD lastPump_ = 0;
+};
+
+// Shows the search window and forgets it again when the search ends, however it ends. The label
+// shows the folder in hand, changed at most every kRedrawMs: a redraw costs more than listing a
+// folder, and nobody reads faster.
 class SearchWindow {
 public:
   SearchWindow() = default;
@@ -29,10 +50,19 @@ public:
     form_->Show();
     Application->ProcessMessages();
   }
-  void ShowFolder(const std::string& folder) { form_->lblDir->SetCaption(folder); }
+  void ShowFolder(const std::string& folder) {
+    const DWORD now = GetTickCount();
+    if (shown_ && now - lastShown_ < kRedrawMs) return;
+    form_->lblDir->SetCaption(folder);
+    shown_ = true;
+    lastShown_ = now;
+  }
 
 private:
+  static constexpr DWORD kRedrawMs = 50;
   TComponentPtr<TfrmSearchCls> form_;
+  bool shown_ = false;
+  DWORD lastShown_ = 0;
 };
 
 // Lists folder (ending in "\"): the path of the entry named name when the listing holds one;
@@ -61,6 +91,7 @@ std::string SearchTree(const std::string& name, bool wholeDrive, const std::stri
   SearchQueue queue;
   queue.Add(start);
   SearchWindow window;
+  MessagePump pump;
   for (size_t k = 0;; ++k) {
     if (SearchCancelled) return name;
     if (k >= queue.Count()) return "-1";
@@ -69,7 +100,7 @@ std::string SearchTree(const std::string& name, bool wholeDrive, const std::stri
       if (k == kFirstShownFolder) window.Show();
       window.ShowFolder(folder);
     }
-    Application->ProcessMessages();
+    pump.BetweenFolders();
     std::string hit;
     if (ListFolder(folder, name, queue, hit)) return hit;
   }

@@ -188,15 +188,17 @@ TEST_F(SearchTest, TheWindowComesWithTheTwentyFirstFolderOfAWholeDriveSearch) {
   EXPECT_EQ(Watched(drive, [&] { return SearchTree("x.txt", true, Root()); }), deepest + "x.txt");
   EXPECT_EQ(drive.created, 1);
   EXPECT_EQ(frmSearchCls, nullptr) << "the window goes with the search";
-  // lblDir showed the 21st to the 25th folder, each in turn.
+  // lblDir showed the 21st folder first, and then later ones only, in their order; it changes
+  // at most every 50 ms, so a search this short may show no other.
   std::vector<std::string> shown;
   for (const std::string& caption : drive.painted)
-    if (shown.empty() || shown.back() != caption) shown.push_back(caption);
-  if (!shown.empty() && shown.front().empty()) shown.erase(shown.begin());
-  std::vector<std::string> expected;
-  for (std::string folder = twentieth + "c\\"; folder.size() <= deepest.size(); folder += "c\\")
-    expected.push_back(folder);
-  EXPECT_EQ(shown, expected);
+    if (!caption.empty() && (shown.empty() || shown.back() != caption)) shown.push_back(caption);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), twentieth + "c\\");
+  for (size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_GT(shown[i].size(), shown[i - 1].size()) << "shown in the search's order";
+    EXPECT_LE(shown[i].size(), deepest.size());
+  }
 }
 
 TEST_F(SearchTest, CancelEndsTheSearchAfterTheFolderInHand) {
