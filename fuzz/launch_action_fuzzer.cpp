@@ -12,23 +12,12 @@
 
 #include "SysUtils.h"
 #include "fuzz_check.h"
+#include "fuzz_fields.h"
 #include "launch_rules.h"
 
 namespace {
 
 enum Call { callExists, callClick, callSearch, callViewer, callBrowser, callProgram };
-
-std::vector<std::string> SplitFields(const uint8_t* data, size_t size, size_t count) {
-  std::vector<std::string> fields(count);
-  size_t field = 0;
-  for (size_t i = 0; i < size && field < count; ++i) {
-    if (data[i] == 0)
-      ++field;
-    else
-      fields[field] += static_cast<char>(data[i]);
-  }
-  return fields;
-}
 
 std::string ReplaceByRescan(std::string text, const std::string& letter) {
   for (size_t at; (at = text.find("%CD%")) != std::string::npos;) text.replace(at, 4, letter);

@@ -12,23 +12,12 @@
 #include "SysUtils.h"
 #include "browser_rules.h"
 #include "fuzz_check.h"
+#include "fuzz_fields.h"
 #include "mdlfilebin.h"
 #include "search_rules.h"
 #include "viewer_rules.h"
 
 namespace {
-std::vector<std::string> SplitFields(const uint8_t* data, size_t size, size_t count) {
-  std::vector<std::string> fields(count);
-  size_t field = 0;
-  for (size_t i = 0; i < size && field < count; ++i) {
-    if (data[i] == 0)
-      ++field;
-    else
-      fields[field] += static_cast<char>(data[i]);
-  }
-  return fields;
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }

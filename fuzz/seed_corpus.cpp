@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_fields.h"
 #include "menu_writer.h"
 #include "package_writer.h"
 
@@ -164,12 +165,7 @@ void RegionSeeds(const fs::path& folder) {
 
 // One input of the action fuzzer: the flags and ShowState bytes, then the NUL-separated texts.
 Bytes LaunchInput(uint8_t flags, int8_t showState, const std::vector<std::string>& texts) {
-  Bytes bytes = {flags, static_cast<uint8_t>(showState)};
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) bytes.push_back(0);
-    bytes.insert(bytes.end(), texts[i].begin(), texts[i].end());
-  }
-  return bytes;
+  return JoinFields({flags, static_cast<uint8_t>(showState)}, texts);
 }
 
 void LaunchActionSeeds(const fs::path& folder) {
@@ -191,12 +187,7 @@ void LaunchActionSeeds(const fs::path& folder) {
 
 // One input of the search-rules fuzzer: the start byte, then the NUL-separated texts.
 Bytes SearchInput(int8_t start, const std::vector<std::string>& texts) {
-  Bytes bytes = {static_cast<uint8_t>(start)};
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) bytes.push_back(0);
-    bytes.insert(bytes.end(), texts[i].begin(), texts[i].end());
-  }
-  return bytes;
+  return JoinFields({static_cast<uint8_t>(start)}, texts);
 }
 
 void SearchRuleSeeds(const fs::path& folder) {
