@@ -6,8 +6,6 @@
 #include <windows.h>
 #include <psapi.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "Forms.h"
 #include "frmsearch.h"
 #include "launch.h"
+#include "measure.h"
 #include "search_rules.h"
 
 namespace {
@@ -67,18 +66,8 @@ size_t BareWalk(const std::string& start) {
   return queue.size();
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-template <class F> double TimeOf(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Seconds(std::chrono::steady_clock::now() - start);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+// The seconds a piece of work takes.
+template <class F> double SecondsOf(F&& work) { return TimeOf(work) / 1000; }
 
 size_t PrivateBytes(bool peak) {
   PROCESS_MEMORY_COUNTERS_EX counters{};
@@ -112,28 +101,28 @@ int main() {
   CreateDirectoryA(root.c_str(), nullptr);
   size_t folders = 0, pathBytes = 0;
   std::printf("making %d^3 folders below %s...\n", kFanOut, root.c_str());
-  const double making = TimeOf([&] { MakeTree(root, folders, pathBytes); });
+  const double making = SecondsOf([&] { MakeTree(root, folders, pathBytes); });
   std::printf("tree: %zu folders, %.2f MB of paths, made in %.1f s\n", folders, pathBytes / 1e6, making);
 
   // Memory first, while the process's peak is still the search's.
   const size_t before = PrivateBytes(false);
   std::string result;
-  const double first = TimeOf([&] { result = SearchTree("not-there.txt", true, root); });
+  const double first = SecondsOf([&] { result = SearchTree("not-there.txt", true, root); });
   const size_t peak = PrivateBytes(true);
   if (result != "-1") std::printf("unexpected search result %s\n", result.c_str());
 
   std::vector<double> bare, search, below, window;
   for (int round = 0; round < kRounds; ++round) {
-    window.push_back(TimeOf([] {
+    window.push_back(SecondsOf([] {
       TComponentPtr<TfrmSearchCls> form(new TfrmSearchCls(Application));
       form->Show();
       Application->ProcessMessages();
     }));
     size_t walked = 0;
-    bare.push_back(TimeOf([&] { walked = BareWalk(root); }));
+    bare.push_back(SecondsOf([&] { walked = BareWalk(root); }));
     if (walked != folders) std::printf("the bare walk found %zu folders\n", walked);
-    search.push_back(TimeOf([&] { SearchTree("not-there.txt", true, root); }));
-    below.push_back(TimeOf([&] { SearchTree("not-there.txt", false, root); }));
+    search.push_back(SecondsOf([&] { SearchTree("not-there.txt", true, root); }));
+    below.push_back(SecondsOf([&] { SearchTree("not-there.txt", false, root); }));
   }
   SearchQueue queue;
   {
