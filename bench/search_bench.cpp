@@ -146,8 +146,8 @@ int main() {
   std::printf("  bare FindFirstFile walk   %8.3f s   %6.1f us per folder\n", b, b * 1e6 / folders);
   std::printf("  SearchTree with window    %8.3f s   %6.1f us per folder   ratio %.2f\n", s, s * 1e6 / folders,
               s / b);
-  std::printf("    of it, making, showing and freeing the window %.3f s (Wine waiting for X to hide it when there is "
-              "no window manager)\n", shown);
+  std::printf("    of it, making, showing and freeing the window %.3f s (without a window manager Wine waits "
+              "about 2 s for X to hide it)\n", shown);
   std::printf("    without that                %8.3f s   ratio %.2f (goal: at most 1.20)\n", s - shown, (s - shown) / b);
   std::printf("  SearchTree, no window      %8.3f s   %6.1f us per folder   ratio %.2f (the search below the "
               "player's folder)\n", w, w * 1e6 / folders, w / b);
