@@ -36,6 +36,11 @@ struct PlayerRun {
 // four zero bytes when package is empty), runs it with the arguments and the scenario (may be
 // empty), answers its dialogs (each once it has been open for holdMs) and reads its report.
 // closeOnStart: the window is sent WM_CLOSE as Form_Load plays the start sound.
-PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
+PlayerRun RunPlayer(const std::string& folder, const std::vector<pkgw::PackageEntry>& package,
                     const std::string& arguments, const std::string& scenario = "", DWORD holdMs = 0,
                     bool closeOnStart = false);
+inline PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
+                           const std::string& arguments, const std::string& scenario = "", DWORD holdMs = 0,
+                           bool closeOnStart = false) {
+  return RunPlayer(folder.Path(), package, arguments, scenario, holdMs, closeOnStart);
+}

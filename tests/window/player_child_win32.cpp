@@ -166,22 +166,22 @@ std::vector<std::string> PlayerRun::Sounds() const {
   return sounds;
 }
 
-PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
+PlayerRun RunPlayer(const std::string& folder, const std::vector<pkgw::PackageEntry>& package,
                     const std::string& arguments, const std::string& scenario, DWORD holdMs,
                     bool closeOnStart) {
   pkgw::Bytes program = pkgw::ReadFileBytes(OwnProgramPath());
   // Without a package the file ends in a trailer of 0: offset -1, where no "FPAK" can be read.
   if (package.empty()) program.insert(program.end(), 4, 0);
   else program = pkgw::AppendPackage(program, package);
-  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe", program);
-  const std::string result = folder.Path() + "result.txt";
+  pkgw::WriteFileBytes(folder + "Orvandel.exe", program);
+  const std::string result = folder + "result.txt";
   DeleteFileA(result.c_str());
   EXPECT_EQ(TakenTwice().count(scenario), 0u) << "two scenarios are named " << scenario;
   PlayerRun run;
   std::vector<std::string> environment = {std::string(kResultVariable) + "=" + result,
                                           std::string(kScenarioVariable) + "=" + scenario};
   if (closeOnStart) environment.push_back(std::string(kCloseOnStartVariable) + "=1");
-  run.child = RunChildAnswering(folder.Path() + "Orvandel.exe", arguments, environment, 30000, holdMs);
+  run.child = RunChildAnswering(folder + "Orvandel.exe", arguments, environment, 30000, holdMs);
   std::ifstream in(result);
   run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   EXPECT_TRUE(run.child.Ended) << "the player did not end";

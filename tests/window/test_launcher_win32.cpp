@@ -22,6 +22,7 @@
 #include "mdlfilebin.h"
 #include "menu_writer.h"
 #include "player_child.h"
+#include "test_drive.h"
 #include "shell_recorder.h"
 
 namespace {
@@ -140,8 +141,15 @@ PLAYER_SCENARIO(LaunchEveryButton) {
 }
 
 TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
-  TempFolder folder;
-  const std::string p = folder.Path(), d = p.substr(0, 1);
+  // A drive of the test's own: the missing file's search walks only this folder's drive.
+  TestDrive drive;
+  ASSERT_FALSE(drive.Root().empty());
+  const std::string folder = drive.MakeFolder("Menu");
+  const std::string p = folder, d = p.substr(0, 1);
+  // A web address goes to the default browser with the address as its parameter, or to the
+  // shell as the file to open when no browser is found.
+  const std::string web = "http://example.com/a b", browser = FindDefaultBrowser(web);
+  const std::string webCall = browser.empty() ? "shell:open|" + web + "|||3;" : "shell:open|" + browser + "|\"" + web + "\"||3;";
   Touch(p + "probe.exe");
   Touch(p + "doc.xyz");
   struct Row {
@@ -159,7 +167,7 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:0,previous:-"},
       {"%NOPROC%%CD%:\\tools\\run.bat", "x", 0, 0, 0, "", "shell:open|" + d + ":\\tools\\run.bat||" + d + ":\\tools\\|0;" + click,
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
-      {"http://example.com/a b", "p", 1, 0, 0, "", "shell:open|http://example.com/a b|||3;" + click,
+      {web, "p", 1, 0, 0, "", webCall + click,
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
       {"mailto:someone@example.com", "", -1, -1, 0, "", "shell:open|mailto:someone@example.com|||3;" + click,
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
@@ -632,8 +640,10 @@ PLAYER_SCENARIO(BadActions) {
 }
 
 TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
-  TempFolder folder;
-  const std::string p = folder.Path(), d = p.substr(0, 1);
+  TestDrive drive;  // missing files are searched for over this drive alone
+  ASSERT_FALSE(drive.Root().empty());
+  const std::string folder = drive.MakeFolder("Menu");
+  const std::string p = folder, d = p.substr(0, 1);
   const std::vector<std::pair<std::string, std::string>> actions = {
       {"", ""},
       {std::string(300, 'a') + ".exe", ""},
