@@ -55,6 +55,8 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   Timer5 = makeTimer("Timer5");
   PopupMenu1->Images = ImageList1;
   PopupMenu = PopupMenu1;
+  OnMouseWheelDown = Handler(&TfrmMenuCls::FormMouseWheelDown);
+  OnMouseWheelUp = Handler(&TfrmMenuCls::FormMouseWheelUp);
 
   SetVisible(true);
   OnCreate = [this](TObject* sender) { Form_Load(sender); };

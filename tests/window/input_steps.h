@@ -1,0 +1,32 @@
+// Input sequences for the menu window, run inside the player: each step posts a real message
+// (or sets up the state that a menu change leaves) and the child reports the window's state
+// after it; the test compares each report with the step's expectation.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "player_child.h"
+
+enum class Input {
+  Move, LeftDown, LeftUp, RightDown, RightUp,  // at client position (x, y)
+  Key, ShiftKey, AltKey,                       // virtual key x, to the focused window
+  Char,                                        // character x, to the focused window
+  WheelDown, WheelUp,                          // one wheel step
+  Select,                                      // SelectedButton := x, as a menu change can leave it
+  Load,                                        // loads the menu named name
+};
+
+struct InputStep {
+  Input input;
+  int x = 0, y = 0;
+  // The state after the step: "name=value" items, each of which the report must hold.
+  const char* expected = "";
+  const char* name = "";
+};
+
+// Runs the steps in the player and reports "step<i>=<state>" for each.
+void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report);
+
+// Checks each step's report against its expectation.
+void ExpectInputSteps(const std::vector<InputStep>& steps, const PlayerRun& run);
