@@ -161,6 +161,8 @@ public:
   TNotifyEvent OnEnter;
   void SetFocus();
   bool Focused() const;
+  // Paints now what is marked for redrawing, rather than when the message queue gets to it.
+  void Update();
 
   // Makes the windows of windowed children that were given this parent before its window
   // existed, or while it held their windows back.

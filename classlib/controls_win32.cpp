@@ -120,6 +120,10 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const { return handle_ && GetFocus() == static_cast<HWND>(handle_); }
 
+void TWinControl::Update() {
+  if (handle_) UpdateWindow(static_cast<HWND>(handle_));
+}
+
 void TWinControl::CreateChildWindows() {
   const std::vector<TControl*> children = controls_;
   for (TControl* control : children)

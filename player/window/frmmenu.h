@@ -101,6 +101,14 @@ public:
   void btnShortcut_Click(TObject* Sender);
   void btnShortcutKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
 
+  // The other timers' ticks: clock and date, the end, the title marquee, the deferred launch
+  // and the return of the menu when an awaited program has ended.
+  void Timer1_Timer(TObject* Sender);
+  void Timer2Timer(TObject* Sender);
+  void Timer4_Timer(TObject* Sender);
+  void Timer5Timer(TObject* Sender);
+  void tmrARstr_Timer(TObject* Sender);
+
 private:
   // Plays the exit sound once in a run of the program.
   void RunExitSequence();

@@ -21,17 +21,17 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   Scaled = false;
   OldCreateOrder = true;
 
-  auto makeTimer = [this](const char* name) {
+  auto makeTimer = [this](const char* name, void (TfrmMenuCls::*tick)(TObject*)) {
     auto* timer = new TTimer(this);
     timer->SetName(name);
     timer->SetInterval(0);
+    timer->SetOnTimer([this, tick](TObject* sender) { (this->*tick)(sender); });
     return timer;
   };
-  tmrARstr = makeTimer("tmrARstr");
-  Timer1 = makeTimer("Timer1");
-  Timer4 = makeTimer("Timer4");
-  Timer3 = makeTimer("Timer3");
-  Timer3->SetOnTimer([this](TObject* sender) { Timer3_Timer(sender); });
+  tmrARstr = makeTimer("tmrARstr", &TfrmMenuCls::tmrARstr_Timer);
+  Timer1 = makeTimer("Timer1", &TfrmMenuCls::Timer1_Timer);
+  Timer4 = makeTimer("Timer4", &TfrmMenuCls::Timer4_Timer);
+  Timer3 = makeTimer("Timer3", &TfrmMenuCls::Timer3_Timer);
 
   imgAboutIcon = new TImage(this);
   imgAboutIcon->SetName("imgAboutIcon");
@@ -48,11 +48,11 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   About1->ImageIndex = 0;
   PopupMenu1->Add(About1);
 
-  Timer2 = makeTimer("Timer2");
+  Timer2 = makeTimer("Timer2", &TfrmMenuCls::Timer2Timer);
   ImageList1 = new TImageList(this, 16, 16);
   ImageList1->SetName("ImageList1");
   ImageList1->AddResourceBitmap("ABOUTITEM");
-  Timer5 = makeTimer("Timer5");
+  Timer5 = makeTimer("Timer5", &TfrmMenuCls::Timer5Timer);
   PopupMenu1->Images = ImageList1;
   PopupMenu = PopupMenu1;
   OnMouseWheelDown = Handler(&TfrmMenuCls::FormMouseWheelDown);

@@ -1,0 +1,47 @@
+// The window's timers other than the animation: clock and date, the end of the program, the
+// title marquee, the deferred launch and the return of the menu after an awaited program.
+#include <windows.h>
+
+#include "DateUtils.h"
+#include "frmmenu.h"
+#include "launch.h"
+#include "timer_rules.h"
+
+void TfrmMenuCls::Timer1_Timer(TObject* Sender) {
+  MenuRecord.lblClock->SetCaption(CurrentLongTimeText());
+  MenuRecord.lblDate->SetCaption(CurrentShortDateText());
+}
+
+void TfrmMenuCls::Timer2Timer(TObject* Sender) {
+  // The launcher asked for the end already; this asks again should the program still run.
+  Application->ProcessMessages();
+  Application->Terminate();
+}
+
+void TfrmMenuCls::Timer4_Timer(TObject* Sender) {
+  MarqueeText = NextMarqueeText(MarqueeSource, MarqueeLength, MarqueePos);
+  // The window has no border: the title scrolls on its taskbar button and in the task switcher.
+  SetCaption(MarqueeText);
+  Application->Title = MarqueeText;
+  Update();
+  Application->ProcessMessages();
+}
+
+void TfrmMenuCls::Timer5Timer(TObject* Sender) {
+  // The timer stops after one launch, also when the launch raises.
+  try {
+    LaunchButton(PendingLaunch, this);
+  } catch (...) {
+    Timer5->SetInterval(0);
+    throw;
+  }
+  Timer5->SetInterval(0);
+}
+
+void TfrmMenuCls::tmrARstr_Timer(TObject* Sender) {
+  if (!AwaitedProgramEnded(WaitForSingleObject(static_cast<HANDLE>(LaunchedProcess.Get()), 0))) return;
+  Application->Restore();
+  tmrARstr->SetInterval(0);
+  LaunchedProcess.Close();
+  SetFocus();
+}
