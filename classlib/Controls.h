@@ -164,6 +164,8 @@ public:
   // Paints now what is marked for redrawing, rather than when the message queue gets to it.
   void Update();
 
+  // Called when a windowed child's window gains the focus.
+  virtual void ChildFocused(TWinControl* child) {}
   // Makes the windows of windowed children that were given this parent before its window
   // existed, or while it held their windows back.
   void CreateChildWindows();

@@ -58,6 +58,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_SETFOCUS: {
       const LRESULT result = CallWindowProcA(SystemButtonProc(), hwnd, message, wParam, lParam);
       button = ButtonOf(hwnd);
+      if (button && button->Parent()) button->Parent()->ChildFocused(button);
       if (button && button->OnEnter) DispatchGuarded([button] { button->OnEnter(button); });
       return result;
     }
