@@ -5,6 +5,7 @@
 
 #include "frmmenu.h"
 #include "input_rules.h"
+#include "launch.h"
 
 namespace {
 
@@ -128,8 +129,7 @@ void TfrmMenuCls::picButton_MouseUp(TObject* Sender, TMouseButton, TShiftState, 
   const auto* image = dynamic_cast<const TControl*>(Sender);
   try {
     SetButtonState(n, 1, false);
-    if (ReleaseInside(X, Y, image->Width(), image->Height())) {
-    }
+    if (ReleaseInside(X, Y, image->Width(), image->Height())) LaunchButton(SelectedButton, this);
   } catch (const std::exception&) {
     // A release ignores every error of its steps, the launch's included.
   }
@@ -189,12 +189,14 @@ void TfrmMenuCls::btnShortcut_Click(TObject* Sender) {
   Application->ProcessMessages();
   if (!IsButtonControl(Sender, n)) return;
   if (MenuRecord.Buttons[n].Kind != kindPicture) {
+    LaunchButton(n, this);
     return;
   }
   MenuRecord.Buttons[n].ImgBtn->Tag = -1;
   SetButtonState(n, 2, false);
   Application->ProcessMessages();
   if (!IsButtonControl(Sender, n)) return;
+  LaunchButton(n, this);
   Application->ProcessMessages();
   if (IsButtonControl(Sender, n)) SetButtonState(n, 1, false);
 }
@@ -221,6 +223,7 @@ void TfrmMenuCls::btnShortcutKeyPress(TObject* Sender, char& Key) {
   switch (KeyPressActionFor(Key, target)) {
     case KeyPressAction::Launch:
       SetButtonState(n, 2, false);
+      LaunchButton(n, this);
       Application->ProcessMessages();
       if (IsButtonControl(Sender, n)) SetButtonState(n, 1, false);
       break;

@@ -23,9 +23,14 @@ struct InputStep {
   // The state after the step: "name=value" items, each of which the report must hold.
   const char* expected = "";
   const char* name = "";
+  // False: the next step's message is posted before any is handled, as input that arrives at once.
+  bool handle = true;
 };
 
-// Runs the steps in the player and reports "step<i>=<state>" for each.
+// Runs the steps in the player and reports "step<i>=<state>" for each handled step. A launch
+// shows in the state as "launched=<button>:<its state>" when the launch played that button's
+// click file ("click<n>.wav" beside the program); a click of a text or Windows button waits
+// for its deferred launch ("deferred=1").
 void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report);
 
 // Checks each step's report against its expectation.

@@ -2,14 +2,32 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "Forms.h"
+#include "SoundOutput.h"
+#include "SysUtils.h"
 #include "frmmenu.h"
 
 namespace {
+
+SoundOutputFunction playerSound = nullptr;
+std::string launched;  // the launches of the step
+
+// Notes the launch whose click file plays, with the picture state of its button meanwhile.
+int RecordLaunch(const char* sound, void* module, uint32_t flags) {
+  if (!(flags & SND_MEMORY) && sound) {
+    const std::string name = ExtractFileName(sound);
+    const int32_t n = name.rfind("click", 0) == 0 ? std::atoi(name.c_str() + 5) : 0;
+    if (n >= 1 && n <= MaxButtons)
+      launched += (launched.empty() ? "" : ",") + std::to_string(n) + ":" + std::to_string(frmMenuCls->ButtonStates[n]);
+  }
+  return playerSound(sound, module, flags);
+}
 
 HWND FormWindow() { return static_cast<HWND>(frmMenuCls->Handle()); }
 
@@ -54,18 +72,18 @@ void SetKey(BYTE key, bool down) {
   SetKeyboardState(keys);
 }
 
-// Posts a mouse message as the system would: to the push-button under the pointer unless the
-// form holds the mouse, else to the form, in the receiver's client coordinates.
+// Posts a mouse message at a client position of the form as the system would: to the window
+// that holds the mouse, else to the push-button under the pointer, else to the form, in the
+// receiver's client coordinates.
 void PostMouse(UINT message, int x, int y, WPARAM held) {
-  HWND target = FormWindow();
+  HWND form = FormWindow();
   POINT at = {x, y};
-  if (!GetCapture()) {
-    HWND child = ChildWindowFromPointEx(target, at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
-    if (child && child != target) {
-      MapWindowPoints(target, child, &at, 1);
-      target = child;
-    }
+  HWND target = GetCapture();
+  if (!target) {
+    target = ChildWindowFromPointEx(form, at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+    if (!target) target = form;
   }
+  MapWindowPoints(form, target, &at, 1);
   PostMessageA(target, message, held, MAKELPARAM(at.x, at.y));
 }
 
@@ -79,6 +97,11 @@ HWND KeyTarget() {
 void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
   RECT start;
   GetWindowRect(FormWindow(), &start);
+  // The pointer waits beside the window: the system's own mouse moves (when a dialog closes)
+  // then go elsewhere, and the posted messages alone move the pointer over the window.
+  SetCursorPos(start.left > 40 ? start.left - 20 : start.right + 20, start.top > 40 ? start.top - 20 : start.bottom + 20);
+  playerSound = PlaySoundOutput;
+  PlaySoundOutput = RecordLaunch;
   WPARAM held = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     const InputStep& step = steps[i];
@@ -103,11 +126,20 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
       case Input::Select: frmMenuCls->SelectedButton = step.x; break;
       case Input::Load: frmMenuCls->LoadMenu(step.name); break;
     }
+    if (!step.handle) continue;
     Application->ProcessMessages();
     SetKey(VK_SHIFT, false);
     SetKey(VK_MENU, false);
-    report << "step" << i << "=" << State(start) << "\n";
+    const bool deferred = frmMenuCls->Timer5->Interval() != 0;
+    for (DWORD begin = GetTickCount(); frmMenuCls->Timer5->Interval() != 0 && GetTickCount() - begin < 2000;) {
+      Sleep(1);
+      Application->ProcessMessages();
+    }
+    report << "step" << i << "=" << State(start) << " deferred=" << deferred
+           << " launched=" << (launched.empty() ? "-" : launched) << "\n";
+    launched.clear();
   }
+  PlaySoundOutput = playerSound;
 }
 
 void ExpectInputSteps(const std::vector<InputStep>& steps, const PlayerRun& run) {

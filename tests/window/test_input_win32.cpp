@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ MenuButton Button(int kind, int left, int top, const std::string& caption, const
 }
 
 // A 300 x 200 menu: picture button 1 at (20, 20) with shortcut "5" and a description picture,
-// Windows button 2 "&Win", text button 3 "&Text", picture button 4 at (20, 100). A picture's
-// low byte names its button and state: 0x12 is button 1's pressed picture.
+// Windows button 2 "&Win" at (100, 20), text button 3 "&Text" at (100, 60), picture button 4 at
+// (20, 100) with shortcut "q". A picture's low byte names its button and state: 0x12 is button
+// 1's pressed picture. Each button's action shows a message that names it.
 Menu InputMenu() {
   Menu menu;
   menu.title = "Input";
@@ -46,6 +48,8 @@ Menu InputMenu() {
   menu.buttons = {Button(0, 20, 20, "", "5"), Button(1, 100, 20, "&Win", "w"), Button(2, 100, 60, "&Text", "t"),
                   Button(0, 20, 100, "", "q")};
   menu.buttons[0].description = "One";
+  const char* messages[] = {"$One", "$Win", "$Text", "$Four"};
+  for (size_t i = 0; i < 4; ++i) menu.buttons[i].action = messages[i];
   menu.pictures = {Picture(0, 0, 0, SolidPixels(300, 200, 0x00203000)), Picture(1, 3, 0, SolidPixels(20, 20, 0x13))};
   for (uint8_t state = 0; state < 3; ++state) {
     menu.pictures.push_back(Picture(1, state, 0, SolidPixels(40, 30, 0x10u + state)));
@@ -67,6 +71,7 @@ std::vector<pkgw::PackageEntry> InputPackage() {
 
 PlayerRun RunSteps(const char* scenario) {
   TempFolder folder;
+  for (int n = 1; n <= 4; ++n) std::ofstream(folder.Path() + "click" + std::to_string(n) + ".wav") << "RIFF";
   PlayerRun run = RunPlayer(folder, InputPackage(), "", scenario);
   EXPECT_EQ(run.Value("error"), "");
   return run;
@@ -118,26 +123,32 @@ TEST(Input, TheBackgroundDragsTheWindowAndClearsTheHighlight) {
 
 const std::vector<InputStep>& PictureSteps() {
   static const std::vector<InputStep> steps = {
-      {Input::Move, 25, 25, "hl=1 sel=1 pic1=11 states=1000"},
-      {Input::LeftDown, 25, 25, "pic1=12 states=2000"},
-      {Input::LeftUp, 25, 25, "pic1=11 states=1000"},
-      {Input::RightDown, 25, 25, "pic1=12"},
-      {Input::RightUp, 25, 25, "pic1=11"},
-      // Releases outside, on the left column, on the top row and on the right edge.
+      {Input::Move, 25, 25, "hl=1 sel=1 pic1=11 states=1000 launched=-"},
+      {Input::LeftDown, 25, 25, "pic1=12 states=2000 launched=-"},
+      {Input::LeftUp, 25, 25, "pic1=11 states=1000 launched=1:1"},
+      {Input::RightDown, 25, 25, "pic1=12 launched=-"},
+      {Input::RightUp, 25, 25, "pic1=11 launched=1:1"},
+      // Releases outside, on the left column, on the top row and on the right edge launch nothing.
       {Input::LeftDown, 25, 25, "pic1=12"},
-      {Input::LeftUp, 200, 150, "pic1=11 hl=1"},
+      {Input::LeftUp, 200, 150, "pic1=11 hl=1 launched=-"},
       {Input::LeftDown, 25, 25, "pic1=12"},
-      {Input::LeftUp, 20, 25, "pic1=11"},
+      {Input::LeftUp, 20, 25, "pic1=11 launched=-"},
       {Input::LeftDown, 25, 25, "pic1=12"},
-      {Input::LeftUp, 25, 20, "pic1=11"},
+      {Input::LeftUp, 25, 20, "pic1=11 launched=-"},
       {Input::LeftDown, 25, 25, "pic1=12"},
-      {Input::LeftUp, 60, 25, "pic1=11"},
+      {Input::LeftUp, 60, 25, "pic1=11 launched=-"},
       {Input::LeftDown, 25, 25, "pic1=12"},
-      {Input::LeftUp, 59, 49, "pic1=11"},
+      {Input::LeftUp, 59, 49, "pic1=11 launched=1:1"},
       // Onto the next picture button: the first returns to normal.
-      {Input::Move, 25, 105, "hl=4 sel=4 pic1=10 pic4=41 states=0001"},
+      {Input::Move, 25, 105, "hl=4 sel=4 pic1=10 pic4=41 states=0001 launched=-"},
   };
   return steps;
+}
+
+std::vector<std::string> DialogTexts(const PlayerRun& run) {
+  std::vector<std::string> texts;
+  for (const DialogRecord& dialog : run.child.Dialogs) texts.push_back(dialog.Text);
+  return texts;
 }
 
 PLAYER_SCENARIO(PictureButton) {
@@ -145,8 +156,49 @@ PLAYER_SCENARIO(PictureButton) {
   RunInputSteps(PictureSteps(), report);
 }
 
-TEST(Input, APictureButtonShowsItsPressedPictureWhileHeld) {
-  ExpectInputSteps(PictureSteps(), RunSteps("PictureButton"));
+TEST(Input, APictureButtonShowsItsPressedPictureWhileHeldAndLaunchesOnAReleaseInside) {
+  const PlayerRun run = RunSteps("PictureButton");
+  ExpectInputSteps(PictureSteps(), run);
+  EXPECT_EQ(DialogTexts(run), (std::vector<std::string>{"One", "One", "One"}));
+}
+
+const std::vector<InputStep>& LaunchKeySteps() {
+  static const std::vector<InputStep> steps = {
+      {Input::Key, VK_TAB, 0, "focus=KeyBtn001 hl=1 launched=-"},
+      // A picture button's keyboard button: the pressed picture during the launch, then the
+      // highlighted one, by Enter, Shift+Enter and its shortcut.
+      {Input::Key, VK_RETURN, 0, "launched=1:2 pic1=11 states=1000 deferred=0"},
+      {Input::ShiftKey, VK_RETURN, 0, "launched=1:2 pic1=11 states=1000"},
+      {Input::Char, '5', 0, "launched=1:2 pic1=11 focus=KeyBtn001"},
+      {Input::Char, 'q', 0, "launched=4:2 focus=KeyBtn004 hl=4 pic4=41 pic1=10"},
+      // A text button's accelerator launches at once and without a pressed picture.
+      {Input::Char, 'T', 0, "launched=3:1 focus=KeyBtn003 hl=3 deferred=0"},
+      // A Windows button's accelerator and Enter click it: the launch follows through Timer5.
+      {Input::Char, 'w', 0, "launched=2:1 focus=WinBtn002 hl=2 deferred=1 pending=2 timer5=0"},
+      {Input::Key, VK_RETURN, 0, "launched=2:1 deferred=1"},
+      {Input::ShiftKey, VK_RETURN, 0, "launched=2:2 deferred=0 states=0100"},
+      // Mouse clicks on the text button and the Windows button go through Timer5 too.
+      {Input::Move, 110, 70, "hl=3 launched=-"},
+      {Input::LeftDown, 110, 70, "launched=-"},
+      {Input::LeftUp, 110, 70, "launched=3:1 deferred=1 pending=3"},
+      {Input::LeftDown, 110, 25, "focus=WinBtn002 hl=2 launched=-"},
+      {Input::LeftUp, 110, 25, "launched=2:1 deferred=1 pending=2"},
+      // A click on the text button, then Enter on the Windows button before Timer5 fires:
+      // only the later button launches.
+      {Input::LeftDown, 110, 70, "", "", false},
+      {Input::LeftUp, 110, 70, "", "", false},
+      {Input::Key, VK_RETURN, 0, "launched=2:1 deferred=1 pending=2"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(LaunchKeys) { RunInputSteps(LaunchKeySteps(), report); }
+
+TEST(Input, EnterShortcutsAndClicksLaunchAtOnceOrThroughTheDeferral) {
+  const PlayerRun run = RunSteps("LaunchKeys");
+  ExpectInputSteps(LaunchKeySteps(), run);
+  EXPECT_EQ(DialogTexts(run), (std::vector<std::string>{"One", "One", "One", "Four", "Text", "Win", "Win", "Win",
+                                                         "Text", "Win", "Win"}));
 }
 
 const std::vector<InputStep>& WheelSteps() {
