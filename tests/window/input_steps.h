@@ -15,6 +15,8 @@ enum class Input {
   WheelDown, WheelUp,                          // one wheel step
   Select,                                      // SelectedButton := x, as a menu change can leave it
   Load,                                        // loads the menu named name
+  Watch,      // watches the control named name: "watched=" tells when it was freed
+  Idle,       // the application's idle time, as its message loop runs it
 };
 
 struct InputStep {
@@ -30,7 +32,9 @@ struct InputStep {
 // Runs the steps in the player and reports "step<i>=<state>" for each handled step. A launch
 // shows in the state as "launched=<button>:<its state>" when the launch played that button's
 // click file ("click<n>.wav" beside the program); a click of a text or Windows button waits
-// for its deferred launch ("deferred=1").
+// for its deferred launch ("deferred=1"). A watched control is "alive" until it is freed, then
+// "freed-in-event" when one of its own event handlers was running, "freed-at-idle" when the
+// idle time freed it, and "freed-early" when anything else did.
 void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report);
 
 // Checks each step's report against its expectation.

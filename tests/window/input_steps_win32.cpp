@@ -29,6 +29,50 @@ int RecordLaunch(const char* sound, void* module, uint32_t flags) {
   return playerSound(sound, module, flags);
 }
 
+int watchedEvents = 0;  // the watched control's event handlers running
+bool inIdle = false;
+std::string watched = "none";
+
+// Owned by the watched control, so freed with it.
+class Sentinel : public TComponent {
+public:
+  using TComponent::TComponent;
+  ~Sentinel() override { watched = watchedEvents > 0 ? "freed-in-event" : inIdle ? "freed-at-idle" : "freed-early"; }
+};
+
+// Counts the handler's runs in watchedEvents.
+template <class Handler> void Count(Handler& handler) {
+  if (!handler) return;
+  Handler inner = handler;
+  handler = [inner](auto&&... args) {
+    struct Running {
+      Running() { ++watchedEvents; }
+      ~Running() { --watchedEvents; }
+    } running;
+    inner(args...);
+  };
+}
+
+void Watch(const std::string& name) {
+  for (TComponent* component : frmMenuCls->Components()) {
+    auto* control = dynamic_cast<TControl*>(component);
+    if (!control || component->Name() != name) continue;
+    new Sentinel(control);
+    Count(control->OnClick);
+    Count(control->OnMouseDown);
+    Count(control->OnMouseUp);
+    Count(control->OnMouseMove);
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+      Count(windowed->OnKeyDown);
+      Count(windowed->OnKeyPress);
+      Count(windowed->OnEnter);
+    }
+    watched = "alive";
+    return;
+  }
+  watched = "missing";
+}
+
 HWND FormWindow() { return static_cast<HWND>(frmMenuCls->Handle()); }
 
 std::string FocusName() {
@@ -61,7 +105,8 @@ std::string State(const RECT& start) {
   for (int32_t n = 1; n <= menu.ButtonCount; ++n)
     if (menu.Buttons[n].Kind == kindPicture) out << " pic" << n << "=" << Shown(menu.Buttons[n].ImgBtn);
   out << " accpic=" << menu.AccText->Visible() << " pending=" << form.PendingLaunch
-      << " timer5=" << form.Timer5->Interval() << " buttons=" << menu.ButtonCount;
+      << " timer5=" << form.Timer5->Interval() << " buttons=" << menu.ButtonCount << " menu=" << form.CurrentMenuName
+      << " watched=" << watched;
   return out.str();
 }
 
@@ -125,6 +170,12 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
       case Input::WheelUp: PostMessageA(KeyTarget(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0); break;
       case Input::Select: frmMenuCls->SelectedButton = step.x; break;
       case Input::Load: frmMenuCls->LoadMenu(step.name); break;
+      case Input::Watch: Watch(step.name); break;
+      case Input::Idle:
+        inIdle = true;
+        Application->DoIdle();
+        inIdle = false;
+        break;
     }
     if (!step.handle) continue;
     Application->ProcessMessages();

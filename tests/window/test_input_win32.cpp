@@ -269,4 +269,69 @@ TEST(Input, TabArrowsAndDigitsMoveTheFocusAndItsButtonIsHighlighted) {
   ExpectInputSteps(FocusKeySteps(), RunSteps("FocusKeys"));
 }
 
+// The sub-menu: four picture buttons at the main menu's places of its buttons; button 1, with
+// the shortcut "b", goes back to the main menu.
+Menu SubMenu() {
+  Menu menu;
+  menu.title = "Sub";
+  for (int n = 0; n < 4; ++n) menu.buttons.push_back(Button(0, 20, 20 + 40 * n, "", n == 0 ? "b" : ""));
+  menu.buttons[0].action = "main.mnu";
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(300, 200, 0x00300020))};
+  for (uint8_t n = 1; n <= 4; ++n)
+    for (uint8_t state = 0; state < 2; ++state)
+      menu.pictures.push_back(Picture(n, state, 0, SolidPixels(40, 30, 0x50u + 0x10u * n + state)));
+  return menu;
+}
+
+// The main menu's buttons 1, 3 and 4 switch to the sub-menu, from each kind of event: a picture
+// button's release, a keyboard button's click, a key press and the deferred launch. The control
+// whose event switched is freed only when the application is idle, and the new menu's button of
+// the same number is left as the load made it.
+const std::vector<InputStep>& SubMenuSteps() {
+  static const std::vector<InputStep> steps = {
+      {Input::Watch, 0, 0, "watched=alive", "ImgBtn001"},
+      {Input::Move, 25, 25, "hl=1"},
+      {Input::LeftDown, 25, 25, "pic1=12"},
+      {Input::LeftUp, 25, 25, "menu=sub.mnu buttons=4 hl=0 pic1=60 watched=alive"},
+      {Input::Idle, 0, 0, "watched=freed-at-idle"},
+      {Input::Char, 'b', 0, "menu=main.mnu buttons=4"},
+      {Input::Watch, 0, 0, "watched=alive", "KeyBtn001"},
+      {Input::Char, '5', 0, "menu=sub.mnu pic1=60 watched=alive"},
+      {Input::Idle, 0, 0, "watched=freed-at-idle"},
+      {Input::Char, 'b', 0, "menu=main.mnu"},
+      {Input::Watch, 0, 0, "watched=alive", "KeyBtn004"},
+      {Input::Char, 'q', 0, "launched=4:2 menu=sub.mnu pic4=90 focus=form"},
+      {Input::Char, 'b', 0, "menu=main.mnu watched=alive"},
+      {Input::Idle, 0, 0, "watched=freed-at-idle"},
+      {Input::Watch, 0, 0, "watched=alive", "KeyBtn004"},
+      {Input::Key, VK_TAB, 0, "focus=KeyBtn001"},
+      {Input::ShiftKey, VK_TAB, 0, "focus=KeyBtn004 hl=4"},
+      {Input::ShiftKey, VK_RETURN, 0, "menu=sub.mnu pic4=90 focus=form watched=alive"},
+      {Input::Idle, 0, 0, "watched=freed-at-idle"},
+      // The keys go on in the new menu.
+      {Input::Key, VK_TAB, 0, "focus=KeyBtn001 hl=1 pic1=61"},
+      {Input::Key, VK_RETURN, 0, "menu=main.mnu"},
+      {Input::Watch, 0, 0, "watched=alive", "LblBtn003"},
+      {Input::Move, 110, 70, "hl=3"},
+      {Input::LeftDown, 110, 70, ""},
+      {Input::LeftUp, 110, 70, "deferred=1 menu=sub.mnu watched=alive"},
+      {Input::Idle, 0, 0, "watched=freed-at-idle"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(SubMenuPaths) { RunInputSteps(SubMenuSteps(), report); }
+
+TEST(Input, EveryEventPathSwitchesToASubMenuAndFreesItsControlOnlyAtIdle) {
+  TempFolder folder;
+  for (int n = 1; n <= 4; ++n) std::ofstream(folder.Path() + "click" + std::to_string(n) + ".wav") << "RIFF";
+  Menu main = InputMenu();
+  for (size_t i : {0u, 2u, 3u}) main.buttons[i].action = "sub.mnu";
+  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(SubMenu())}}, "",
+                            "SubMenuPaths");
+  EXPECT_EQ(run.Value("error"), "");
+  ExpectInputSteps(SubMenuSteps(), run);
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
+}
+
 }  // namespace
