@@ -18,6 +18,9 @@ bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
   static const bool name##Registered = RegisterPlayerScenario(#name, name##Scenario);  \
   static void name##Scenario(std::ostream& report)
 
+// In the child: the sounds played so far, each named as PlayerRun::Sounds names it.
+const std::vector<std::string>& PlayedSounds();
+
 struct PlayerRun {
   ChildRun child;
   std::string result;  // the child's report

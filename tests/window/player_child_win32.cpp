@@ -78,6 +78,8 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
 
 }  // namespace
 
+const std::vector<std::string>& PlayedSounds() { return playedSounds; }
+
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario) {
   Scenarios()[name] = scenario;
   return true;

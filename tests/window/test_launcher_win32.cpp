@@ -1,0 +1,480 @@
+// The button launcher inside the player on fixture menus: what reaches the shell (through the
+// recorder), the messages, the click sound's moment and mode, the finish rules and the process
+// handles; menu switches; real launches of a small probe program; launches refused during a
+// launch; and action texts that no menu should hold.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DateUtils.h"
+#include "Forms.h"
+#include "frmmenu.h"
+#include "launch.h"
+#include "launch_rules.h"
+#include "mdlfilebin.h"
+#include "menu_writer.h"
+#include "player_child.h"
+#include "shell_recorder.h"
+
+namespace {
+
+using pkgw::Menu;
+using pkgw::MenuButton;
+
+MenuButton Button(const std::string& action, const std::string& parameters = "") {
+  MenuButton button;
+  button.action = action;
+  button.parameters = parameters;
+  return button;
+}
+
+Menu ButtonMenu(const std::string& title, const std::vector<MenuButton>& buttons) {
+  Menu menu;
+  menu.title = title;
+  menu.animInterval = 0;
+  menu.buttons = buttons;
+  menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(120, 80, 0x00203040))};
+  return menu;
+}
+
+std::vector<pkgw::PackageEntry> Package(const std::vector<std::pair<std::string, Menu>>& menus) {
+  std::vector<pkgw::PackageEntry> entries;
+  for (const auto& [name, menu] : menus) entries.push_back({name, pkgw::MenuBytes(menu)});
+  return entries;
+}
+
+void Touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+// Pumps the player's messages until done() holds; false when ms milliseconds pass first.
+template <class Done> bool PumpUntil(Done done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > ms) return false;
+    Application->ProcessMessages();
+    Sleep(5);
+  }
+  return true;
+}
+
+bool OwnedByForm(TComponent* component) {
+  const std::vector<TComponent*>& owned = frmMenuCls->Components();
+  return std::find(owned.begin(), owned.end(), component) != owned.end();
+}
+
+// In the child: what one launch did, in order: the sounds played and the shell's calls.
+class LaunchEvents {
+public:
+  explicit LaunchEvents(ShellRecorder& shell) : shell_(shell), seen_(PlayedSounds().size()) {
+    shell_.OnCall = [this](const ShellCall& call) {
+      TakeSounds();
+      events_.push_back("shell:" + ShellRecorder::Describe(call));
+    };
+  }
+  ~LaunchEvents() { shell_.OnCall = nullptr; }
+  std::string Text() {
+    TakeSounds();
+    std::string text;
+    for (const std::string& event : events_) text += (text.empty() ? "" : ";") + event;
+    return text;
+  }
+
+private:
+  void TakeSounds() {
+    while (seen_ < PlayedSounds().size()) events_.push_back(PlayedSounds()[seen_++]);
+  }
+  ShellRecorder& shell_;
+  size_t seen_;
+  std::vector<std::string> events_;
+};
+
+// A button's description tells the recorder how to answer its launch: a failure code, "p" for
+// a success that gives a process, nothing for a success without one.
+ShellAnswer AnswerFor(const std::string& description) {
+  ShellAnswer answer;
+  if (description == "p") answer.GiveProcess = true;
+  else if (!description.empty()) answer.Succeed = false, answer.Code = std::stoi(description);
+  return answer;
+}
+
+PLAYER_SCENARIO(LaunchEveryButton) {
+  TfrmMenuCls& form = *frmMenuCls;
+  HWND window = static_cast<HWND>(form.Handle());
+  ShellRecorder shell;
+  bool callsAsExpected = true;
+  for (int32_t n = 1; n <= form.MenuRecord.ButtonCount; ++n) {
+    TOVButton& button = form.MenuRecord.Buttons[n];
+    shell.Answers = {AnswerFor(button.Description)};
+    const size_t callsBefore = shell.Calls.size();
+    HANDLE heldBefore = static_cast<HANDLE>(LaunchedProcess.Get());
+    LaunchEvents events(shell);
+    LaunchButton(n, &form);
+    // Whether a handle is open is asked at once: once closed, its value may come back for
+    // another object.
+    std::string given = "-", previous = heldBefore ? (ShellRecorder::HandleOpen(heldBefore) ? "1" : "0") : "-";
+    for (size_t k = callsBefore; k < shell.Calls.size(); ++k) {
+      const ShellCall& call = shell.Calls[k];
+      callsAsExpected = callsAsExpected && call.Size == sizeof(SHELLEXECUTEINFOA) && call.Mask == 0x440 &&
+                        call.Window == window;
+      if (call.Process) given = ShellRecorder::HandleOpen(call.Process) ? "1" : "0";
+      if (call.Process && LaunchedProcess.Get() == call.Process) given += " held";
+    }
+    report << "launch" << n << "=" << events.Text() << "\n"
+           << "state" << n << "=min:" << IsIconic(window) << ",wait:" << button.WaitRestore
+           << ",minflag:" << button.MinimizeAfter << ",busy:" << LaunchBusy << ",ar:" << form.tmrARstr->Interval()
+           << ",held:" << (LaunchedProcess.Get() ? "some" : "none") << ",given:" << given
+           << ",previous:" << previous << "\n";
+    // Each row starts from a restored window and a stopped wait.
+    form.tmrARstr->SetInterval(0);
+    Application->Restore();
+    Application->ProcessMessages();
+  }
+  report << "calls=" << (callsAsExpected ? "as expected" : "NOT as expected") << "\n";
+}
+
+TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
+  TempFolder folder;
+  const std::string p = folder.Path(), d = p.substr(0, 1);
+  Touch(p + "probe.exe");
+  Touch(p + "doc.xyz");
+  struct Row {
+    std::string action, parameters;
+    int32_t showState, waitRestore, minimizeAfter;
+    std::string answer;  // see AnswerFor
+    std::string events;
+    std::string state;   // min, wait, minflag, busy, ar, held, given, previous
+  };
+  const std::string click = "builtin:click sync";
+  const std::vector<Row> rows = {
+      {"%probe.exe", "a b", 0, 0, 0, "p", "shell:open|" + p + "probe.exe|\"a b\"|" + p + "|1;" + click,
+       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:0,previous:-"},
+      {"%NOPROC%%CD%:\\tools\\run.bat", "x", 0, 0, 0, "", "shell:open|" + d + ":\\tools\\run.bat||" + d + ":\\tools\\|0;" + click,
+       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"http://example.com/a b", "p", 1, 0, 0, "", "shell:open|http://example.com/a b|||3;" + click,
+       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"mailto:someone@example.com", "", -1, -1, 0, "", "shell:open|mailto:someone@example.com|||3;" + click,
+       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"%docs/", "", 2, -1, 0, "", "shell:explore|" + p + "docs\\||" + p + "docs\\|0;" + click,
+       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"\\tools\\go.exe", "-q", 0, 0, 0, "", click + ";shell:open|" + d + ":\\tools\\go.exe|-q|" + d + ":\\tools\\|1",
+       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"$Line one\xB6Line two", "", 0, 0, -1, "", click, "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"", "", 0, 0, -1, "", "builtin:click async", "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"*", "", 0, 0, -1, "", "", "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"Sub.MNU", "", 0, -1, -1, "", click, "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"%gone.exe", "", 0, 0, -1, "2", click + ";shell:open|" + p + "gone.exe||" + p + "|1",
+       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"%doc.xyz", "", 0, 0, -1, "31", "shell:open|" + p + "doc.xyz||" + p + "|1;" + click,
+       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"%broken\\x.exe", "", 0, 0, -1, "3", click + ";shell:open|" + p + "broken\\x.exe||" + p + "broken\\|1",
+       "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
+       "min:0,wait:-1,minflag:0,busy:0,ar:300,held:some,given:1 held,previous:-"},
+      {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
+       "min:0,wait:-1,minflag:0,busy:0,ar:300,held:some,given:1 held,previous:0"},
+      {"%probe.exe", "", 0, -1, 0, "", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
+       "min:0,wait:-1,minflag:0,busy:0,ar:300,held:none,given:-,previous:0"},
+  };
+  std::vector<MenuButton> buttons;
+  for (const Row& row : rows) {
+    MenuButton button = Button(row.action, row.parameters);
+    button.showState = row.showState;
+    button.waitRestore = row.waitRestore;
+    button.minimizeAfter = row.minimizeAfter;
+    button.description = row.answer;
+    buttons.push_back(button);
+  }
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", buttons)}}), "", "LaunchEveryButton");
+  EXPECT_EQ(run.Value("error"), "");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    EXPECT_EQ(run.Value("launch" + n), rows[i].events) << "button " << n << ": " << rows[i].action;
+    EXPECT_EQ(run.Value("state" + n), rows[i].state) << "button " << n << ": " << rows[i].action;
+  }
+  EXPECT_EQ(run.Value("calls"), "as expected") << "cbSize, fMask and the window of every call";
+
+  struct Message {
+    DialogIcon icon;
+    std::string text;
+  };
+  const std::vector<Message> messages = {
+      {DialogIcon::Information, "Line one\rLine two"},
+      {DialogIcon::Warning, "Could not find menu:\rsub.mnu"},
+      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%gone.exe"},
+      {DialogIcon::Warning,
+       "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc.xyz"}};
+  ASSERT_EQ(run.child.Dialogs.size(), messages.size()) << run.result;
+  for (size_t i = 0; i < messages.size(); ++i) {
+    EXPECT_EQ(run.child.Dialogs[i].Icon, messages[i].icon) << i;
+    EXPECT_EQ(run.child.Dialogs[i].Text, messages[i].text) << i;
+    EXPECT_EQ(run.child.Dialogs[i].Caption, "Orvandel") << i;
+    ASSERT_EQ(run.child.Dialogs[i].Buttons.size(), 1u) << i;
+    EXPECT_EQ(run.child.Dialogs[i].Buttons[0].Id, IDOK) << i;
+  }
+}
+
+PLAYER_SCENARIO(SwitchMenus) {
+  TfrmMenuCls& form = *frmMenuCls;
+  HWND window = static_cast<HWND>(form.Handle());
+  ShellRecorder shell;
+  // A click on a text or Windows button launches from Timer5, once its event has returned.
+  TControl* clicked = form.MenuRecord.Buttons[1].WinBtn;
+  {
+    LaunchEvents events(shell);
+    form.PendingLaunch = 1;
+    form.Timer5->SetInterval(10);
+    const bool ticked = PumpUntil([&] { return form.CurrentMenuName == "sub.mnu"; }, 3000);
+    report << "timer5=" << ticked << "," << form.Timer5->Interval() << "," << events.Text() << "\n"
+           << "switched=" << form.MenuRecord.Title << "," << form.MenuRecord.ButtonCount << ",min:" << IsIconic(window)
+           << ",busy:" << LaunchBusy << "\n";
+  }
+  report << "old control before idle=" << OwnedByForm(clicked) << "\n";
+  Application->DoIdle();
+  report << "old control after idle=" << OwnedByForm(clicked) << "\n";
+
+  LaunchButton(1, &form);
+  report << "back=" << form.CurrentMenuName << "\n";
+  // The shell knows nothing that opens "doc.xyz": the package's "xyz.mnu" shows in its place.
+  {
+    shell.Answers = {ShellAnswer{false, 31}};
+    LaunchEvents events(shell);
+    LaunchButton(2, &form);
+    report << "alternate=" << form.CurrentMenuName << "," << IsWindowEnabled(window) << "," << events.Text() << "\n";
+  }
+  // Without a "." in the target there is no alternate menu: the no-viewer message.
+  form.LoadMenu("main.mnu");
+  shell.Answers = {ShellAnswer{false, 31}};
+  LaunchButton(3, &form);
+  report << "noalternate=" << form.CurrentMenuName << "\n";
+}
+
+TEST(Launcher, SwitchesToSubMenusAndAlternateMenusAndFreesTheOldControlsWhenIdle) {
+  TempFolder folder;
+  const std::string p = folder.Path();
+  Touch(p + "doc.xyz");
+  MenuButton sub = Button("Sub.mnu");
+  sub.kind = 1;
+  sub.minimizeAfter = pkgw::On;
+  sub.closeAfter = pkgw::On;
+  sub.waitRestore = pkgw::On;
+  Menu main = ButtonMenu("Main", {sub, Button("%doc.xyz"), Button("%doc")});
+  Menu subMenu = ButtonMenu("Sub", {Button("MAIN.mnu")});
+  PlayerRun run = RunPlayer(
+      folder, Package({{"main.mnu", main}, {"sub.mnu", subMenu}, {"xyz.mnu", ButtonMenu("Xyz", {})}}), "",
+      "SwitchMenus");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("timer5"), "1,0,builtin:click sync;builtin:change sync") << run.result;
+  EXPECT_EQ(run.Value("switched"), "Sub,1,min:0,busy:0") << "a sub-menu launch neither closes nor minimises";
+  EXPECT_EQ(run.Value("old control before idle"), "1") << "the clicked control lives until the application is idle";
+  EXPECT_EQ(run.Value("old control after idle"), "0");
+  EXPECT_EQ(run.Value("back"), "main.mnu");
+  EXPECT_EQ(run.Value("alternate"), "xyz.mnu,1,shell:open|" + p + "doc.xyz||" + p + "|1;builtin:click sync;builtin:change sync");
+  EXPECT_EQ(run.Value("noalternate"), "main.mnu");
+  ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Warning);
+  EXPECT_EQ(run.child.Dialogs[0].Text,
+            "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc");
+  EXPECT_FALSE(run.Has("terminated=1"));
+}
+
+PLAYER_SCENARIO(LaunchSounds) {
+  TfrmMenuCls& form = *frmMenuCls;
+  const std::string p = ProgramFolder;
+  auto played = [](size_t from) {
+    std::string text;
+    for (size_t k = from; k < PlayedSounds().size(); ++k) text += (text.empty() ? "" : ";") + PlayedSounds()[k];
+    return text;
+  };
+  // The empty action of button 3 asks for the click without waiting.
+  std::string clicks;
+  auto click = [&] {
+    const size_t from = PlayedSounds().size();
+    LaunchButton(3, &form);
+    clicks += played(from) + "|";
+  };
+  for (const char* name : {"mainc3.wav", "click3.wav", "click.wav"}) Touch(p + name);
+  click();
+  DeleteFileA((p + "mainc3.wav").c_str());
+  click();
+  DeleteFileA((p + "click3.wav").c_str());
+  click();
+  SetFileAttributesA((p + "click.wav").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  click();
+  SetFileAttributesA((p + "click.wav").c_str(), FILE_ATTRIBUTE_SYSTEM);
+  click();
+  SetFileAttributesA((p + "click.wav").c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA((p + "click.wav").c_str());
+  CreateDirectoryA((p + "click.wav").c_str(), nullptr);
+  click();
+  report << "clicks=" << clicks << "\n";
+
+  // Button numbers in decimal; a menu name without "." has an empty base name.
+  Touch(p + "mainc12.wav");
+  Touch(p + "c5.wav");
+  size_t from = PlayedSounds().size();
+  ClickSoundPlayed = false;
+  PlayClickSound("main.mnu", 12, clickSynchronous);
+  ClickSoundPlayed = false;
+  PlayClickSound("menu", 5, clickSynchronous);
+  PlayClickSound("menu", 5, clickSynchronous);  // played already in this launch
+  report << "named=" << played(from) << "\n";
+
+  std::string changes;
+  for (const char* name : {"sub.wav", "change.wav"}) Touch(p + name);
+  for (const char* remove : {"sub.wav", "change.wav", ""}) {
+    from = PlayedSounds().size();
+    PlayChangeSound("sub.mnu");
+    PlayChangeSound("sub.mnu");  // every call plays
+    changes += played(from) + "|";
+    if (*remove) DeleteFileA((p + remove).c_str());
+  }
+  report << "changes=" << changes << "\n";
+
+  // "*": the no-action sound when it lies beside the program, and nothing else.
+  from = PlayedSounds().size();
+  LaunchButton(4, &form);
+  Touch(p + "noaction.wav");
+  LaunchButton(4, &form);
+  SetFileAttributesA((p + "noaction.wav").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  LaunchButton(4, &form);
+  report << "noaction=" << played(from) << "\n";
+}
+
+TEST(LaunchSoundFiles, OverrideFilesInTheirOrderThenTheBuiltInSounds) {
+  TempFolder folder;
+  Menu main = ButtonMenu("Main", {Button("x"), Button("x"), Button(""), Button("*")});
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", main}}), "", "LaunchSounds");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("clicks"),
+            "file:mainc3.wav async|file:click3.wav async|file:click.wav async|builtin:click async|"
+            "builtin:click async|builtin:click async|")
+      << "per menu and button, per button, for all menus; hidden, system and folders do not count";
+  EXPECT_EQ(run.Value("named"), "file:mainc12.wav sync;file:c5.wav sync") << "the second click of a launch is dropped";
+  EXPECT_EQ(run.Value("changes"),
+            "file:sub.wav sync;file:sub.wav sync|file:change.wav sync;file:change.wav sync|"
+            "builtin:change sync;builtin:change sync|");
+  EXPECT_EQ(run.Value("noaction"), "file:noaction.wav sync") << "no click sound, and a hidden file does not count";
+}
+
+PLAYER_SCENARIO(Marquee) {
+  TfrmMenuCls& form = *frmMenuCls;
+  HWND window = static_cast<HWND>(form.Handle());
+  auto caption = [window] {
+    char text[64] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return std::string(text);
+  };
+  report << "timer4=" << form.Timer4->Interval() << "\n";
+  const bool ticks = PumpUntil([&] { return caption() != "Abcd"; }, 3000);
+  report << "ticks by itself=" << ticks << "\n";
+  // From the position the window starts with, ten steps by hand.
+  form.Timer4->SetInterval(0);
+  form.MarqueePos = 0;
+  std::string rotations;
+  bool titleFollows = true;
+  for (int step = 0; step < 10; ++step) {
+    form.Timer4_Timer(nullptr);
+    rotations += "[" + caption() + "]";
+    titleFollows = titleFollows && Application->Title == caption() && form.MarqueeText == caption();
+  }
+  report << "rotations=" << rotations << "\n"
+         << "title follows=" << titleFollows << "\n";
+  // The position survives a load; beyond the new title's length the next step starts again.
+  form.MarqueePos = 8;
+  form.LoadMenu("two.mnu");
+  form.Timer4->SetInterval(0);
+  form.Timer4_Timer(nullptr);
+  report << "after load=[" << caption() << "]," << form.MarqueePos << "\n";
+  form.LoadMenu("still.mnu");
+  report << "still=" << form.Timer4->Interval() << ",[" << caption() << "]\n";
+
+  form.MenuRecord.lblClock->SetCaption("");
+  form.MenuRecord.lblDate->SetCaption("");
+  const std::string before = CurrentLongTimeText();
+  form.Timer1_Timer(nullptr);
+  const std::string clock = form.MenuRecord.lblClock->Caption();
+  report << "clock=" << (clock == before || clock == CurrentLongTimeText()) << ","
+         << (form.MenuRecord.lblDate->Caption() == CurrentShortDateText()) << "," << form.Timer1->Interval() << "\n";
+}
+
+TEST(WindowTimers, TheMarqueeRotatesTheTitleOnTheWindowAndTheApplicationAndTheClockTicks) {
+  TempFolder folder;
+  Menu scrolling = ButtonMenu("Abcd", {});
+  scrolling.scrollTitle = pkgw::On;
+  Menu two = ButtonMenu("Ab", {});
+  two.scrollTitle = pkgw::On;
+  PlayerRun run = RunPlayer(
+      folder, Package({{"main.mnu", scrolling}, {"two.mnu", two}, {"still.mnu", ButtonMenu("Still", {})}}), "",
+      "Marquee");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("timer4"), "160");
+  EXPECT_EQ(run.Value("ticks by itself"), "1");
+  EXPECT_EQ(run.Value("rotations"),
+            "[Abcd     ][bcd     A][cd     Ab][d     Abc][     Abcd][    Abcd ][   Abcd  ][  Abcd   ][ Abcd    ]"
+            "[Abcd     ]");
+  EXPECT_EQ(run.Value("title follows"), "1") << "the caption, the application's title and MarqueeText agree";
+  EXPECT_EQ(run.Value("after load"), "[Ab     ],1");
+  EXPECT_EQ(run.Value("still"), "0,[Still]");
+  EXPECT_EQ(run.Value("clock"), "1,1,1000");
+}
+
+PLAYER_SCENARIO(WaitAndRestore) {
+  TfrmMenuCls& form = *frmMenuCls;
+  HWND window = static_cast<HWND>(form.Handle());
+  auto state = [&] {
+    return "min:" + std::to_string(IsIconic(window)) + ",ar:" + std::to_string(form.tmrARstr->Interval()) +
+           ",held:" + (LaunchedProcess.Get() ? "some" : "none");
+  };
+  {
+    ShellRecorder shell;
+    shell.Answers = {ShellAnswer{true, 42, true}};
+    LaunchButton(1, &form);
+    const HANDLE process = shell.Calls.at(0).Process;
+    report << "launched=" << state() << "\n";
+    PumpUntil([] { return false; }, 700);
+    report << "running=" << state() << "\n";
+    SetEvent(process);  // the program ends
+    PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+    report << "ended=" << state() << ",closed:" << !ShellRecorder::HandleOpen(process)
+           << ",focus:" << (GetFocus() == window) << "\n";
+
+    // A waited launch that gives no process handle restores the menu at the first poll.
+    LaunchButton(1, &form);
+    report << "no handle=" << state() << "\n";
+    PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+    report << "no handle restored=" << state() << "\n";
+  }
+  // A real program that ends by itself.
+  const std::string ran = ProgramFolder + "probe-ran.txt";
+  LaunchButton(2, &form);
+  report << "probe=" << state() << "\n";
+  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 15000);
+  report << "probe ended=" << state() << ",ran:" << (GetFileAttributesA(ran.c_str()) != INVALID_FILE_ATTRIBUTES)
+         << "\n";
+}
+
+TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToAwait) {
+  TempFolder folder;
+  ASSERT_TRUE(CopyFileA(LAUNCH_PROBE_EXE, (folder.Path() + "probe.exe").c_str(), FALSE));
+  MenuButton waited = Button("%probe.exe");
+  waited.waitRestore = pkgw::On;
+  waited.minimizeAfter = pkgw::On;
+  MenuButton sleeper = waited;
+  sleeper.parameters = "-sleep 800";
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {waited, sleeper})}}), "",
+                            "WaitAndRestore");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("launched"), "min:1,ar:300,held:some");
+  EXPECT_EQ(run.Value("running"), "min:1,ar:300,held:some") << "polls while the program runs change nothing";
+  EXPECT_EQ(run.Value("ended"), "min:0,ar:0,held:none,closed:1,focus:1");
+  EXPECT_EQ(run.Value("no handle"), "min:1,ar:300,held:none");
+  EXPECT_EQ(run.Value("no handle restored"), "min:0,ar:0,held:none");
+  EXPECT_EQ(run.Value("probe"), "min:1,ar:300,held:some");
+  EXPECT_EQ(run.Value("probe ended"), "min:0,ar:0,held:none,ran:1") << "restored once the program had ended";
+}
+
+}  // namespace
