@@ -34,7 +34,7 @@ MenuButton Button(int kind, int left, int top, const std::string& caption, const
 // A 300 x 200 menu: picture button 1 at (20, 20) with shortcut "5" and a description picture,
 // Windows button 2 "&Win" at (100, 20), text button 3 "&Text" at (100, 60), picture button 4 at
 // (20, 100) with shortcut "q". A picture's low byte names its button and state: 0x12 is button
-// 1's pressed picture. Each button's action shows a message that names it.
+// 1's pressed picture. The actions are empty: a launch only plays the button's click file.
 Menu InputMenu() {
   Menu menu;
   menu.title = "Input";
@@ -48,8 +48,6 @@ Menu InputMenu() {
   menu.buttons = {Button(0, 20, 20, "", "5"), Button(1, 100, 20, "&Win", "w"), Button(2, 100, 60, "&Text", "t"),
                   Button(0, 20, 100, "", "q")};
   menu.buttons[0].description = "One";
-  const char* messages[] = {"$One", "$Win", "$Text", "$Four"};
-  for (size_t i = 0; i < 4; ++i) menu.buttons[i].action = messages[i];
   menu.pictures = {Picture(0, 0, 0, SolidPixels(300, 200, 0x00203000)), Picture(1, 3, 0, SolidPixels(20, 20, 0x13))};
   for (uint8_t state = 0; state < 3; ++state) {
     menu.pictures.push_back(Picture(1, state, 0, SolidPixels(40, 30, 0x10u + state)));
@@ -74,6 +72,7 @@ PlayerRun RunSteps(const char* scenario) {
   for (int n = 1; n <= 4; ++n) std::ofstream(folder.Path() + "click" + std::to_string(n) + ".wav") << "RIFF";
   PlayerRun run = RunPlayer(folder, InputPackage(), "", scenario);
   EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
   return run;
 }
 
@@ -145,21 +144,13 @@ const std::vector<InputStep>& PictureSteps() {
   return steps;
 }
 
-std::vector<std::string> DialogTexts(const PlayerRun& run) {
-  std::vector<std::string> texts;
-  for (const DialogRecord& dialog : run.child.Dialogs) texts.push_back(dialog.Text);
-  return texts;
-}
-
 PLAYER_SCENARIO(PictureButton) {
   WithoutPopupMenu();
   RunInputSteps(PictureSteps(), report);
 }
 
 TEST(Input, APictureButtonShowsItsPressedPictureWhileHeldAndLaunchesOnAReleaseInside) {
-  const PlayerRun run = RunSteps("PictureButton");
-  ExpectInputSteps(PictureSteps(), run);
-  EXPECT_EQ(DialogTexts(run), (std::vector<std::string>{"One", "One", "One"}));
+  ExpectInputSteps(PictureSteps(), RunSteps("PictureButton"));
 }
 
 const std::vector<InputStep>& LaunchKeySteps() {
@@ -181,6 +172,7 @@ const std::vector<InputStep>& LaunchKeySteps() {
       {Input::Move, 110, 70, "hl=3 launched=-"},
       {Input::LeftDown, 110, 70, "launched=-"},
       {Input::LeftUp, 110, 70, "launched=3:1 deferred=1 pending=3"},
+      {Input::Move, 110, 25, "hl=2 launched=-"},
       {Input::LeftDown, 110, 25, "focus=WinBtn002 hl=2 launched=-"},
       {Input::LeftUp, 110, 25, "launched=2:1 deferred=1 pending=2"},
       // A click on the text button, then Enter on the Windows button before Timer5 fires:
@@ -195,10 +187,7 @@ const std::vector<InputStep>& LaunchKeySteps() {
 PLAYER_SCENARIO(LaunchKeys) { RunInputSteps(LaunchKeySteps(), report); }
 
 TEST(Input, EnterShortcutsAndClicksLaunchAtOnceOrThroughTheDeferral) {
-  const PlayerRun run = RunSteps("LaunchKeys");
-  ExpectInputSteps(LaunchKeySteps(), run);
-  EXPECT_EQ(DialogTexts(run), (std::vector<std::string>{"One", "One", "One", "Four", "Text", "Win", "Win", "Win",
-                                                         "Text", "Win", "Win"}));
+  ExpectInputSteps(LaunchKeySteps(), RunSteps("LaunchKeys"));
 }
 
 const std::vector<InputStep>& WheelSteps() {
