@@ -138,6 +138,10 @@ const std::vector<InputStep>& PictureSteps() {
       {Input::LeftUp, 60, 25, "pic1=11 launched=-"},
       {Input::LeftDown, 25, 25, "pic1=12"},
       {Input::LeftUp, 59, 49, "pic1=11 launched=1:1"},
+      // A release that arrives with the press is handled inside the press's message pump: the
+      // button launches and shows its highlighted picture, not the pressed one.
+      {Input::LeftDown, 25, 25, "", "", false},
+      {Input::LeftUp, 25, 25, "pic1=11 states=1000 launched=1:1"},
       // Onto the next picture button: the first returns to normal.
       {Input::Move, 25, 105, "hl=4 sel=4 pic1=10 pic4=41 states=0001 launched=-"},
   };
