@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "e2e_support.h"
 #include "menu_writer.h"
 #include "package_writer.h"
 #include "temp_folder.h"
@@ -54,21 +55,6 @@ TEST(PlayerEndToEnd, DamagedPackagesShowTheirMessagesAndEndTheProgram) {
     }
     EXPECT_EQ(texts, c.messages) << c.what;
   }
-}
-
-// Finds the top-level window of the menu window's class that belongs to the process.
-HWND FindMenuWindow(DWORD processId, DWORD waitMs) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < waitMs) {
-    HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, "TfrmMenuCls", nullptr))) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == processId && IsWindowVisible(window)) return window;
-    }
-    Sleep(50);
-  }
-  return nullptr;
 }
 
 TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {

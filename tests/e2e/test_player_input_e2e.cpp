@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "e2e_support.h"
 #include "menu_writer.h"
 #include "package_writer.h"
 #include "temp_folder.h"
@@ -48,18 +47,6 @@ std::vector<pkgw::PackageEntry> InputPackage() {
   return {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(sub)}};
 }
 
-HWND FindMenuWindow(DWORD processId, DWORD waitMs) {
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(50)) {
-    HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, "TfrmMenuCls", nullptr))) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == processId && IsWindowVisible(window)) return window;
-    }
-  }
-  return nullptr;
-}
-
 // Waits up to waitMs for the condition.
 template <class Condition> bool WaitFor(Condition condition, DWORD waitMs = 10000) {
   for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(50))
@@ -78,11 +65,6 @@ RECT WindowRect(HWND window) {
   RECT placed = {};
   GetWindowRect(window, &placed);
   return placed;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The X window of the menu by its title, which is the window's caption.
@@ -144,9 +126,9 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
                                            std::to_string(after.top + 40) + " sleep 0.3 click 1");
   ASSERT_TRUE(click.Ended && click.ExitCode == 0) << click.Output;
   const std::string probeRecord = folder.Path() + "probe-ran.txt";
-  EXPECT_TRUE(WaitFor([&] { return ReadAll(probeRecord).find("\r\n") != std::string::npos; }))
+  EXPECT_TRUE(WaitFor([&] { return ReadFileText(probeRecord).find("\r\n") != std::string::npos; }))
       << "the probe did not run";
-  EXPECT_NE(ReadAll(probeRecord).find("-from-the-menu"), std::string::npos) << ReadAll(probeRecord);
+  EXPECT_NE(ReadFileText(probeRecord).find("-from-the-menu"), std::string::npos) << ReadFileText(probeRecord);
 
   // The shortcut "s" shows the sub-menu, and "b" the main menu again. Without a window manager a
   // window that was hidden and shown again (as a menu switch does) is active again only once it

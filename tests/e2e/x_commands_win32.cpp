@@ -3,9 +3,8 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "e2e_support.h"
 #include "temp_folder.h"
 
 namespace {
@@ -22,11 +21,6 @@ std::string UnixPath(const std::string& path) {
   std::string result(unix);
   HeapFree(GetProcessHeap(), 0, unix);
   return result;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -54,8 +48,8 @@ XCommandResult RunXCommand(const std::string& command, unsigned waitMs) {
   for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(20)) {
     if (GetFileAttributesA(marker.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
     result.Ended = true;
-    result.ExitCode = std::atoi(ReadAll(marker).c_str());
-    result.Output = ReadAll(folder.Path() + "out");
+    result.ExitCode = std::atoi(ReadFileText(marker).c_str());
+    result.Output = ReadFileText(folder.Path() + "out");
     break;
   }
   return result;
