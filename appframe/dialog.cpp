@@ -19,8 +19,25 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 INT_PTR CDialog::DoModal() {
   HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
-  return ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), owner,
-                           &DialogProc, reinterpret_cast<LPARAM>(this));
+  m_bInModal = true;
+  m_error = nullptr;
+  const INT_PTR result = ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), owner,
+                                           &DialogProc, reinterpret_cast<LPARAM>(this));
+  m_bInModal = false;
+  if (!m_error) return result;
+  const std::exception_ptr error = m_error;
+  m_error = nullptr;
+  AfxReportException(error, owner);
+  return -1;
+}
+
+void CDialog::OnWindowProcError(const std::exception_ptr& error) noexcept {
+  if (!m_bInModal || !m_hWnd) {
+    CWnd::OnWindowProcError(error);
+    return;
+  }
+  if (!m_error) m_error = error;
+  ::EndDialog(m_hWnd, -1);
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
@@ -46,7 +63,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hDlg, UINT message, WPARAM, LPARAM lPa
   if (message != WM_INITDIALOG) return FALSE;
   auto* dlg = reinterpret_cast<CDialog*>(lParam);
   if (!dlg->SubclassWindow(hDlg)) return TRUE;
-  BOOL setFocus = dlg->OnInitDialog();
-  if (!::GetWindow(hDlg, GW_OWNER)) dlg->CenterWindow();
-  return setFocus;
+  try {
+    BOOL setFocus = dlg->OnInitDialog();
+    if (!::GetWindow(hDlg, GW_OWNER)) dlg->CenterWindow();
+    return setFocus;
+  } catch (...) {
+    // No error may unwind into the system's dialog code.
+    dlg->OnWindowProcError(std::current_exception());
+    return FALSE;
+  }
 }

@@ -26,7 +26,9 @@ class CDialog : public CWnd {
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
   // Creates the dialog from its template, runs it until EndDialog and returns the code
-  // given to EndDialog; -1 when the dialog cannot be created.
+  // given to EndDialog; -1 when the dialog cannot be created. An error that a handler of the
+  // dialog or of its controls lets through ends the dialog: it gets the framework's error
+  // report once the dialog has gone, and the result is -1.
   virtual INT_PTR DoModal();
   void EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -39,6 +41,7 @@ class CDialog : public CWnd {
   virtual BOOL OnInitDialog();
   virtual void OnOK();       // ends the dialog with IDOK
   virtual void OnCancel();   // ends the dialog with IDCANCEL
+  void OnWindowProcError(const std::exception_ptr& error) noexcept override;
 
   DECLARE_MESSAGE_MAP()
 
@@ -47,4 +50,6 @@ class CDialog : public CWnd {
 
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
+  bool m_bInModal = false;
+  std::exception_ptr m_error;  // the first error that ended the modal run
 };

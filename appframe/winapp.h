@@ -4,6 +4,7 @@
 // the programs built on this framework run a modal dialog inside InitInstance.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "cmdtarget.h"
@@ -60,3 +61,12 @@ CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetResourceHandle();
 // Hosting of ActiveX controls in dialogs: this framework hosts none, so this changes nothing.
 void AfxEnableControlContainer();
+
+// The framework's error report: a message box owned by owner, with the error's text (a
+// general text for an error that carries none), the exclamation icon, OK and the program's
+// name as caption.
+void AfxReportException(const std::exception_ptr& error, HWND owner) noexcept;
+
+// The work of the program entry: InitInstance once, then ExitInstance, whose result is the
+// exit code. An error that either lets through gets the framework's report.
+int AfxWinMain(HINSTANCE hInstance) noexcept;

@@ -107,20 +107,54 @@ LRESULT CWnd::CallPrevious(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
 }
 
+void CWnd::OnWindowProcError(const std::exception_ptr& error) noexcept { AfxReportException(error, m_hWnd); }
+
+namespace {
+
+// The message a window handles, current from construction to the end of the scope however
+// the handler ends; the message it interrupted is current again afterwards.
+class CurrentMessage {
+ public:
+  CurrentMessage(const MSG*& current, const MSG& message) : current_(current), outer_(current) {
+    current_ = &message;
+  }
+  ~CurrentMessage() { current_ = outer_; }
+  CurrentMessage(const CurrentMessage&) = delete;
+  CurrentMessage& operator=(const CurrentMessage&) = delete;
+
+ private:
+  const MSG*& current_;
+  const MSG* outer_;
+};
+
+// The object that answers for an error of hWnd's handlers: the one bound to its top-level
+// window (the dialog it lies in), else its own.
+CWnd* ErrorOwner(HWND hWnd, CWnd* wnd) {
+  CWnd* top = CWnd::FromHandlePermanent(::GetAncestor(hWnd, GA_ROOT));
+  return top ? top : wnd;
+}
+
+}  // namespace
+
 LRESULT CALLBACK CWnd::WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* wnd = FromHandlePermanent(hWnd);
   if (!wnd) return ::DefWindowProcW(hWnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    // The window's last message: unbind first, so the object outlives its window cleanly.
-    WNDPROC previous = wnd->m_pfnSuper;
-    wnd->UnsubclassWindow();
-    return previous ? ::CallWindowProcW(previous, hWnd, message, wParam, lParam)
-                    : ::DefWindowProcW(hWnd, message, wParam, lParam);
+  try {
+    if (message == WM_NCDESTROY) {
+      // The window's last message: unbind first, so the object outlives its window cleanly.
+      WNDPROC previous = wnd->m_pfnSuper;
+      wnd->UnsubclassWindow();
+      return previous ? ::CallWindowProcW(previous, hWnd, message, wParam, lParam)
+                      : ::DefWindowProcW(hWnd, message, wParam, lParam);
+    }
+    const MSG current{hWnd, message, wParam, lParam, 0, {0, 0}};
+    CurrentMessage scope(wnd->m_pCurrentMsg, current);
+    return wnd->WindowProc(message, wParam, lParam);
+  } catch (...) {
+    // No error may unwind into the system. A paint that failed is ended, so that it is not
+    // asked for again and again.
+    if (message == WM_PAINT) ::ValidateRect(hWnd, nullptr);
+    ErrorOwner(hWnd, wnd)->OnWindowProcError(std::current_exception());
+    return 0;
   }
-  const MSG current{hWnd, message, wParam, lParam, 0, {0, 0}};
-  const MSG* outer = wnd->m_pCurrentMsg;
-  wnd->m_pCurrentMsg = &current;
-  LRESULT result = wnd->WindowProc(message, wParam, lParam);
-  wnd->m_pCurrentMsg = outer;
-  return result;
 }

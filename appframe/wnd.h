@@ -3,6 +3,8 @@
 // window's previous procedure.
 #pragma once
 
+#include <exception>
+
 #include "cmdtarget.h"
 
 struct CPoint : POINT {
@@ -50,6 +52,10 @@ class CWnd : public CCmdTarget {
   // Centres the window on the work area of its monitor, keeping its top-left corner on it.
   void CenterWindow();
 
+  // An error that a message handler of this window, or of a window inside it, let through.
+  // The default shows the framework's error report; a modal dialog ends and reports it.
+  virtual void OnWindowProcError(const std::exception_ptr& error) noexcept;
+
  protected:
   // Handles one message: the message map first, then the defaults below, then the
   // window's previous procedure.
@@ -64,6 +70,7 @@ class CWnd : public CCmdTarget {
  private:
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   LRESULT CallPrevious(UINT message, WPARAM wParam, LPARAM lParam);
+  // The window procedure of bound windows; no error leaves it (see OnWindowProcError).
   static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   WNDPROC m_pfnSuper = nullptr;

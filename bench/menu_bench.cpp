@@ -8,6 +8,8 @@
 // - one animation step against blitting the same 100 frames to the window directly (goal: at
 //   most 1.5 times), and the area that a step redraws;
 // - GDI objects and memory after 200 loads of a sub-menu and back against after the first two.
+// The load and the step are also set against the platform's floor: bench/platform_floor.cpp,
+// a bare Win32 program doing only their unavoidable work, run after the player.
 #include <windows.h>
 #include <psapi.h>
 #include <zlib.h>
@@ -18,15 +20,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Forms.h"
 #include "SoundOutput.h"
 #include "TarselUtils.h"
+#include "bench_menus.h"
 #include "frmmenu.h"
 #include "gdi_object_count.h"
+#include "measure.h"
 #include "menu_writer.h"
+#include "pixel_blocks.h"
+#include "turns.h"
 
 using namespace pkgw;
 
@@ -38,62 +46,8 @@ constexpr int kAnimationRounds = 7;
 constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
 int switches = 200;  // a first argument sets another number, for a quick run
 
-// Rendered-looking pixels: a smooth pattern with a little noise in every channel.
-Pixels NoisyPixels(int32_t width, int32_t height, uint32_t seed) {
-  Pixels p = PatternPixels(width, height, seed * 0x010203u);
-  uint32_t state = seed;
-  for (uint32_t& word : p.words) {
-    state = state * 1664525u + 1013904223u;
-    word = (word ^ (state >> 8 & 0x070707u)) & 0xFFFFFFu;
-  }
-  return p;
-}
-
-// A menu of picture buttons that all loop through frames 0 to 8 in each of states 0 to 2.
-Menu ButtonMenu(const char* title, int32_t width, int32_t height, int buttons) {
-  Menu menu;
-  menu.title = title;
-  menu.animInterval = 0;  // the benchmark runs the steps itself
-  menu.pictures.push_back(Picture(0, 0, 0, NoisyPixels(width, height, 1)));
-  const int columns = std::max(1, (width - 96) / 78 + 1);
-  for (int n = 1; n <= buttons; ++n) {
-    MenuButton button;
-    button.left = (n - 1) % columns * 78;
-    button.top = (n - 1) / columns * 54;
-    button.animMode = 3;
-    button.action = "none";
-    menu.buttons.push_back(button);
-    for (int state = 0; state <= 2; ++state)
-      for (int frame = 0; frame <= 8; ++frame)
-        menu.pictures.push_back(Picture(static_cast<uint8_t>(n), static_cast<uint8_t>(state), frame,
-                                        NoisyPixels(96, 48, static_cast<uint32_t>(n * 100 + state * 10 + frame))));
-  }
-  return menu;
-}
-
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class F> double TimeOf(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Milliseconds(std::chrono::steady_clock::now() - start);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// --- the parent: writes the player copy and the blocks, runs it, prints its figures ----------
-
-// A little-endian word of a written stream (this machine's order too).
-uint32_t WordAt(const uint8_t* at) {
-  uint32_t value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
+// --- the parent: writes the player copy and the blocks, runs it and the floor program, prints
+// their figures ------------------------------------------------------------------------------
 
 // The zlib streams of a written menu's picture records (after tag, place, W, H, C and U), each
 // as its length, its inflated size and its bytes.
@@ -106,6 +60,75 @@ Bytes BlocksOf(const MenuStream& written) {
     out.insert(out.end(), record + 24, record + 24 + length);
   }
   return out;
+}
+
+// Starts a command line in the folder; nullptr when it cannot start.
+HANDLE Start(std::string command, const std::string& folder) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &process)) {
+    std::fprintf(stderr, "could not start %s\n", command.c_str());
+    return nullptr;
+  }
+  CloseHandle(process.hThread);
+  return process.hProcess;
+}
+
+// Runs the player and the floor program side by side, taking turns, until both have ended (20
+// minutes at most); false when one did not start or end.
+bool RunBoth(const std::string& player, const std::string& floor, const std::string& folder) {
+  TurnEvents turns;
+  HANDLE processes[2] = {Start(player, folder), Start(floor, folder)};
+  const TurnSide sides[2] = {TurnSide::Player, TurnSide::Floor};
+  for (int i = 0; i < 2; ++i)
+    if (!processes[i]) turns.Ended(sides[i]);
+  if (processes[0] && processes[1]) turns.Start(processes[0], processes[1]);
+  const ULONGLONG deadline = GetTickCount64() + 20 * 60 * 1000;
+  bool ended = processes[0] && processes[1];
+  for (int i = 0; i < 2; ++i) {
+    if (!processes[i]) continue;
+    const ULONGLONG now = GetTickCount64();
+    if (WaitForSingleObject(processes[i], now < deadline ? static_cast<DWORD>(deadline - now) : 0) != WAIT_OBJECT_0) {
+      TerminateProcess(processes[i], 1);
+      ended = false;
+    }
+    turns.Ended(sides[i]);
+  }
+  for (HANDLE process : processes)
+    if (process) CloseHandle(process);
+  return ended;
+}
+
+// The figures that the player and the floor program hand on as "#figure NAME VALUE" lines.
+using Figures = std::map<std::string, double>;
+
+// Prints a results file, less its figure lines, which go into figures.
+void PrintResults(const std::string& name, Figures& figures) {
+  std::ifstream in(name);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string mark, figure;
+    double value;
+    if (words >> mark >> figure >> value && mark == "#figure") figures[figure] = value;
+    else std::printf("%s\n", line.c_str());
+  }
+}
+
+void PrintAgainstFloor(Figures& figures) {
+  if (!figures.count("load") || !figures.count("floor_load") || !figures.count("step") || !figures.count("floor_step"))
+    return;
+  std::printf("against the platform floor\n");
+  std::printf("  load: LoadMenu %.1f ms, the floor's %.1f ms: ratio %.2f (the floor itself is %.2f times zlib "
+              "alone)\n",
+              figures["load"], figures["floor_load"], figures["load"] / figures["floor_load"],
+              figures["floor_load"] / figures["floor_zlib"]);
+  std::printf("  animation step: %.3f ms, the floor's %.3f ms: ratio %.2f (the floor itself is %.2f times its "
+              "direct blits)\n",
+              figures["step"], figures["floor_step"], figures["step"] / figures["floor_step"],
+              figures["floor_step"] / figures["floor_blit"]);
 }
 
 int RunParent() {
@@ -131,60 +154,30 @@ int RunParent() {
                                                     {"main.mnu", main},
                                                     {"sub.mnu", sub}}));
 
-  const std::string results = folder + "results.txt";
+  const std::string results = folder + "results.txt", floorResults = folder + "floor.txt";
   const std::string variable = std::string(kChildVariable) + "=" + std::to_string(switches) + "|" + results;
   _putenv(variable.c_str());
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  std::string command = "\"" + folder + "player.exe\"";
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &process)) {
-    std::fprintf(stderr, "the player copy did not start\n");
-    return 1;
-  }
-  const bool ended = WaitForSingleObject(process.hProcess, 20 * 60 * 1000) == WAIT_OBJECT_0;
-  if (!ended) TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  std::ifstream in(results);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::fputs(text.c_str(), stdout);
-  if (!ended) std::printf("the player did not end in time\n");
-  in.close();
-  for (const char* name : {"player.exe", "blocks.bin", "results.txt"}) DeleteFileA((folder + name).c_str());
+  std::string ownFolder = own;
+  ownFolder.erase(ownFolder.find_last_of('\\') + 1);
+  const bool ended = RunBoth("\"" + folder + "player.exe\"",
+                             "\"" + ownFolder + "platform_floor.exe\" \"" + folder + "blocks.bin\" \"" + floorResults + "\"",
+                             folder);
+  Figures figures;
+  PrintResults(results, figures);
+  PrintResults(floorResults, figures);
+  if (!ended) std::printf("the player or the floor program did not end in time\n");
+  PrintAgainstFloor(figures);
+  for (const char* name : {"player.exe", "blocks.bin", "results.txt", "floor.txt"})
+    DeleteFileA((folder + name).c_str());
   RemoveDirectoryA(folder.c_str());
   return ended ? 0 : 1;
 }
 
 // --- the child: the player, measured from inside ---------------------------------------------
 
-// One zlib stream of blocks.bin: where it starts, its length and its inflated size.
-struct Block {
-  size_t at;
-  uint32_t length, size;
-};
-
-std::vector<Block> ParseBlocks(const Bytes& file) {
-  std::vector<Block> blocks;
-  size_t at = 0;
-  while (at + 8 <= file.size()) {
-    const Block block{at + 8, WordAt(&file[at]) - 4, WordAt(&file[at + 4])};
-    blocks.push_back(block);
-    at = block.at + block.length;
-  }
-  return blocks;
-}
-
-double InflateAlone(const Bytes& file, const std::vector<Block>& blocks, std::vector<uint8_t>& out) {
+double InflateAlone(const Bytes& file, const std::vector<PixelBlock>& blocks, std::vector<uint8_t>& out) {
   return TimeOf([&] {
-    for (const Block& b : blocks) {
-      uLongf size = b.size;
-      if (uncompress(out.data(), &size, &file[b.at], b.length) != Z_OK || size != b.size) {
-        std::fprintf(stderr, "zlib could not inflate a block\n");
-        std::exit(1);
-      }
-    }
+    for (const PixelBlock& b : blocks) InflatePixelBlock(file, b, out.data());
   });
 }
 
@@ -234,8 +227,8 @@ int SilentSound(const char*, void*, uint32_t) { return TRUE; }
 double hideMs = 0;  // the last load's
 
 // A load as the launcher makes it, followed by the idle time in which the message loop frees
-// the previous menu's controls. The window is hidden first, apart: Wine waits up to 2 s for X
-// to confirm the hide when no window manager runs (Xvfb here), which no real desktop costs.
+// the previous menu's controls. The window is hidden first, apart, as in the floor program: a
+// hide waits for the window manager's answer through X (without a window manager, for 2 s).
 double Load(const char* name, double* idleMs = nullptr) {
   hideMs = TimeOf([] { frmMenuCls->SetVisible(false); });
   const double load = TimeOf([&] { frmMenuCls->LoadMenu(name); });
@@ -321,10 +314,10 @@ int RunChild(std::string resultFile) {
   std::string folder = own;
   folder.erase(folder.find_last_of('\\') + 1);
   const Bytes blockFile = ReadFileBytes(folder + "blocks.bin");
-  const std::vector<Block> blocks = ParseBlocks(blockFile);
+  const std::vector<PixelBlock> blocks = ParsePixelBlocks(blockFile);
   double decoded = 0;
   size_t largest = 0, packed = 0;
-  for (const Block& b : blocks) decoded += b.size, largest = std::max<size_t>(largest, b.size), packed += b.length;
+  for (const PixelBlock& b : blocks) decoded += b.size, largest = std::max<size_t>(largest, b.size), packed += b.length;
   std::vector<uint8_t> inflated(largest);
 
   PlaySoundOutput = SilentSound;
@@ -348,15 +341,19 @@ int RunChild(std::string resultFile) {
   RunOneCycle();
   const Memory animated = MemoryNow();
 
-  // Load time.
+  // Load time, each round in a turn of its own beside the floor program's.
+  Turns turns(TurnSide::Player);
+  turns.Begin();
   std::vector<double> zlibTimes, loadTimes, idleTimes;
   for (int round = 0; round < kLoadRounds; ++round) {
     zlibTimes.push_back(InflateAlone(blockFile, blocks, inflated));
     double idle = 0;
     loadTimes.push_back(Load("heavy.mnu", &idle));
     idleTimes.push_back(idle);
+    turns.Pass();
   }
   const double zlib = Median(zlibTimes), load = Median(loadTimes), idle = Median(idleTimes);
+  std::fprintf(out, "#figure load %.3f\n#figure zlib %.3f\n", load, zlib);
   std::fprintf(out, "load (median of %d, heavy menu over heavy menu)\n", kLoadRounds);
   std::fprintf(out, "  zlib inflate alone            %8.1f ms\n", zlib);
   std::fprintf(out, "  LoadMenu                      %8.1f ms   ratio %.2f (goal: at most 1.50)\n", load,
@@ -367,7 +364,7 @@ int RunChild(std::string resultFile) {
     for (size_t k = 1; k <= blocks.size(); ++k) DebugTrace("Getting Image " + std::to_string(k), 0);
   });
   std::fprintf(out, "  of it, the per-picture trace   %8.1f ms   (%zu lines of debug output)\n", trace, blocks.size());
-  std::fprintf(out, "  not counted: hiding the window first %.1f ms (Wine waiting for X without a window manager)\n",
+  std::fprintf(out, "  not counted: hiding the window first %.1f ms (waiting for the window manager's answer)\n",
                hideMs);
   std::fprintf(out, "  first load, over the start menu %6.1f ms + %.1f ms idle\n", firstLoad, firstIdle);
 
@@ -403,13 +400,16 @@ int RunChild(std::string resultFile) {
                           for (int step = 0; step < kStepsPerRound; ++step) BlitFramesDirectly(frame = (frame + 1) % 9);
                         }) /
                         kStepsPerRound);
+    turns.Pass();
   }
   const double step = Median(stepTimes), blit = Median(blitTimes);
+  std::fprintf(out, "#figure step %.3f\n#figure blit %.3f\n", step, blit);
   std::fprintf(out, "animation step, 100 buttons animating (median of %d rounds of %d steps)\n", kAnimationRounds,
                kStepsPerRound);
   std::fprintf(out, "  100 frames blitted directly   %8.3f ms\n", blit);
   std::fprintf(out, "  AnimateButtons and its paint  %8.3f ms   ratio %.2f (goal: at most 1.50)\n", step, step / blit);
   RedrawnArea(out, 40);
+  turns.Finish();
 
   std::fflush(out);
 

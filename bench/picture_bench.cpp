@@ -14,6 +14,7 @@
 
 #include "MenuDescription.h"
 #include "mdlfilebin.h"
+#include "measure.h"
 #include "menu_writer.h"
 
 using namespace pkgw;
@@ -95,10 +96,6 @@ std::vector<Block> BlocksOf(const MenuStream& written) {
   return blocks;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
 double InflateAlone(const std::vector<Block>& blocks, std::vector<uint8_t>& out) {
   const auto start = std::chrono::steady_clock::now();
   for (const Block& b : blocks) {
@@ -133,11 +130,6 @@ double ReadPictureRecords(const std::string& folder, const std::string& file, in
     std::exit(1);
   }
   return elapsed;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 bool Run(const char* kind, Pixels (*make)(int32_t, int32_t, uint32_t), const fs::path& folder) {

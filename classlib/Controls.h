@@ -17,8 +17,12 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// Runs an event handler; an error it lets through goes to the application's standard error report.
+// Runs an event handler; an error it lets through, of whatever type, goes to the application's
+// standard error report.
 void DispatchGuarded(const std::function<void()>& handler);
+// Gives the error being handled in a catch block, of whatever type, to the application's
+// standard error report. The system's callbacks end with it: no error may unwind into the system.
+void ReportCurrentError() noexcept;
 
 // Raised for a component name that another component of the same owner already has.
 class EComponentError : public Exception {

@@ -65,9 +65,11 @@ public:
   // outermost EndUpdate in one call: one round trip to the window system in place of one per
   // control. The next paint redraws the same area either way.
   // Buttons given a place meanwhile get their windows at the outermost EndUpdate, each made
-  // once with its final caption, bounds and font.
+  // once with its final caption, bounds and font. EndUpdate runs at the end of scopes that an
+  // error may be unwinding (TFormUpdate): a window that cannot be made goes to the standard
+  // error report there, and nothing is raised.
   void BeginUpdate() { ++updateDepth_; }
-  void EndUpdate();
+  void EndUpdate() noexcept;
   bool HoldsChildWindows() const override { return updateDepth_ > 0; }
   // The form gives the focus back to this child when it is activated again, as a dialog does.
   void ChildFocused(TWinControl* child) override { activeControl_ = child; }
@@ -127,8 +129,15 @@ public:
   bool Terminated() const { return terminated_; }
 
   void Initialize() {}
-  // Takes a form made by the caller; the first becomes the main form. Shows it when Visible.
+  // Makes a form of class T, owned by the application, and shows it when Visible. The first
+  // becomes the main form as soon as its window exists, before its OnCreate runs, so that the
+  // creation handler already works on the main form: its icon, its close and its error reports.
   template <class T> void CreateForm(T*& reference) {
+    struct Creation {
+      TApplication& application;
+      explicit Creation(TApplication& app) : application(app) { app.creatingMainForm_ = !app.mainForm_; }
+      ~Creation() { application.creatingMainForm_ = false; }
+    } creation(*this);
     reference = new T(this);
     AddForm(reference);
   }
@@ -145,14 +154,20 @@ public:
   void Restore();
   // The standard error report: the error's text, the error icon, OK and the title.
   void HandleException(const std::exception& error);
+  // The same report for an error that is no std::exception: it carries no text of its own.
+  void HandleUnknownException();
   // Applies Icon to the main form's window.
   void IconChanged();
 
 private:
   friend class TForm;
   void AddForm(TForm* form);
+  // A form's window exists and its OnCreate is about to run.
+  void FormWindowCreated(TForm* form);
+  void SetMainForm(TForm* form);
   bool ProcessMessage();
   TForm* mainForm_ = nullptr;
+  bool creatingMainForm_ = false;  // CreateForm is making the first form
   bool terminated_ = false;
 
   void ReleaseForm(TForm* form);

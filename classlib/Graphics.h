@@ -25,8 +25,9 @@ public:
   bool Empty() const { return !image_; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
-  // A new size gives a new image, every pixel 0; the same size keeps the pixels.
-  // A negative size raises EInvalidGraphic.
+  // A new size gives a new image, every pixel 0; the same size keeps the pixels. A negative
+  // size, or one of more than 2 GB - 1 bytes (BitmapImage::kMaxBytes), raises EInvalidGraphic
+  // and leaves the bitmap as it was.
   void SetSize(int32_t width, int32_t height);
   void SetWidth(int32_t width) { SetSize(width, height_); }
   void SetHeight(int32_t height) { SetSize(width_, height); }

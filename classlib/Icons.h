@@ -13,6 +13,9 @@ public:
   void LoadFromFile(const std::string& fileName);
   // Loads an icon resource of the program at the given size; false when there is none.
   bool LoadFromResource(const std::string& name, int size);
+  // Takes a copy of the source's icon, or becomes empty with an empty source; raises
+  // EOutOfResources when the system cannot copy it.
+  void Assign(const TIcon& source);
   void* Handle() const { return handle_; }
   bool Empty() const { return handle_ == nullptr; }
 

@@ -3,16 +3,27 @@
 // asks for its handle (graphics_bitmap_win32.cpp); pictures that are never drawn, such as
 // the frames a menu load passes through, never cost a GDI object.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 class BitmapImage {
 public:
-  // All pixels 0. Raises EOutOfResources when the memory cannot be had.
+  // The most bytes an image holds: their count fits a 32-bit size_t, the int32 of a stream
+  // read and the size of a DIB section alike, so no size computed from it can wrap.
+  static constexpr uint64_t kMaxBytes = 0x7FFFFFFF;
+  // The pixels of a width x height image. A width or height of 0 or below, or a size of more
+  // than kMaxBytes bytes, raises EInvalidGraphic.
+  static size_t PixelCount(int32_t width, int32_t height);
+
+  // All pixels 0. Raises EInvalidGraphic for a size that PixelCount refuses, EOutOfResources
+  // when the memory cannot be had.
   BitmapImage(int32_t width, int32_t height);
   ~BitmapImage();
   BitmapImage(const BitmapImage&) = delete;
   BitmapImage& operator=(const BitmapImage&) = delete;
 
+  // The size of the pixels in bytes.
+  size_t Bytes() const { return pixels_ * 4; }
   // Valid until the first call of Handle.
   uint32_t* Bits() const { return bits_; }
   // The DIB section holding the pixels, made at the first call (nullptr in the native build).
@@ -21,6 +32,7 @@ public:
 private:
   [[maybe_unused]] int32_t width_;  // width_, height_ and handle_ serve the DIB section
   [[maybe_unused]] int32_t height_;
+  size_t pixels_;
   uint32_t* bits_ = nullptr;
   [[maybe_unused]] void* handle_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "StdCtrls.h"
 #include "shift_state.h"
+#include "window_barrier.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ LPCSTR CursorName(TCursor cursor) { return cursor == crHandPoint ? IDC_HAND : ID
 
 // Runs ahead of the system's button procedure. A handler may free nothing of the button
 // (the caller's rule), so the button is looked up again after each one.
-LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   TButton* button = ButtonOf(hwnd);
   if (!button) return CallWindowProcA(SystemButtonProc(), hwnd, message, wParam, lParam);
   switch (message) {
@@ -82,6 +83,10 @@ LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       break;
   }
   return CallWindowProcA(SystemButtonProc(), hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return GuardedMessage(hwnd, message, [&] { return ButtonMessage(hwnd, message, wParam, lParam); });
 }
 
 }  // namespace

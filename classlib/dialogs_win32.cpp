@@ -117,6 +117,7 @@ class ThreadWindowsDisabled {
 public:
   explicit ThreadWindowsDisabled(HWND keep) : keep_(keep) {
     EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+    if (error_) std::rethrow_exception(error_);
     for (HWND window : windows_) EnableWindow(window, FALSE);
   }
   ~ThreadWindowsDisabled() {
@@ -127,14 +128,21 @@ public:
   ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
 
 private:
+  // No error may cross the system's enumeration: it stops, and the error is raised after it.
   static BOOL CALLBACK Collect(HWND window, LPARAM self) {
     auto* me = reinterpret_cast<ThreadWindowsDisabled*>(self);
-    if (window != me->keep_ && IsWindowVisible(window) && IsWindowEnabled(window))
-      me->windows_.push_back(window);
-    return TRUE;
+    try {
+      if (window != me->keep_ && IsWindowVisible(window) && IsWindowEnabled(window))
+        me->windows_.push_back(window);
+      return TRUE;
+    } catch (...) {
+      me->error_ = std::current_exception();
+      return FALSE;
+    }
   }
   HWND keep_;
   std::vector<HWND> windows_;
+  std::exception_ptr error_;
 };
 
 struct DialogState {

@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 #include "form_styles.h"
 #include "shift_state.h"
+#include "window_barrier.h"
 
 TApplication* Application = nullptr;
 
@@ -31,7 +32,7 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_NCDESTROY) RemovePropA(hwnd, kFormProperty);
   auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (!form) return DefWindowProcA(hwnd, message, wParam, lParam);
-  return form->WndProc(message, wParam, lParam);
+  return GuardedMessage(hwnd, message, [&] { return form->WndProc(message, wParam, lParam); });
 }
 
 bool Contains(const TControl& control, int32_t x, int32_t y) {
@@ -50,8 +51,19 @@ TButton* ButtonWindow(HWND form, HWND child) {
 void DispatchGuarded(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (...) {
+    ReportCurrentError();
+  }
+}
+
+void ReportCurrentError() noexcept {
+  if (!Application || !std::current_exception()) return;
+  try {
+    throw;
   } catch (const std::exception& error) {
     Application->HandleException(error);
+  } catch (...) {
+    Application->HandleUnknownException();
   }
 }
 
@@ -85,7 +97,9 @@ struct TForm::BackBuffer {
 TForm::TForm(TComponent* owner) : TWinControl(owner) { TControl::SetVisible(false); }
 
 // Forms are freed through TComponent::Free, which runs OnDestroy while the form is still whole.
+// A form whose constructor fails is destroyed without it, and leaves the application here.
 TForm::~TForm() {
+  if (Application) Application->FormFreed(this);
   if (pendingArea_) DeleteObject(static_cast<HRGN>(pendingArea_));
   if (handle_) {
     HWND hwnd = static_cast<HWND>(handle_);
@@ -135,6 +149,7 @@ void TForm::CreateWindowAndRunOnCreate(const std::string& windowClass) {
   RECT placed;
   GetWindowRect(hwnd, &placed);
   TControl::SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+  if (Application) Application->FormWindowCreated(this);
   if (OnCreate) DispatchGuarded([this] { OnCreate(this); });
 }
 
@@ -176,9 +191,15 @@ void TForm::InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_
   DeleteObject(area);
 }
 
-void TForm::EndUpdate() {
+void TForm::EndUpdate() noexcept {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
-  if (handle_) CreateChildWindows();
+  if (handle_) {
+    try {
+      CreateChildWindows();
+    } catch (...) {
+      ReportCurrentError();
+    }
+  }
   if (!pendingArea_) return;
   HRGN area = static_cast<HRGN>(pendingArea_);
   pendingArea_ = nullptr;
@@ -554,8 +575,17 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() { Application = nullptr; }
 
 void TApplication::AddForm(TForm* form) {
-  if (!mainForm_) mainForm_ = form;
+  if (!mainForm_) SetMainForm(form);
   if (form->Visible() && form->HandleAllocated()) ShowWindow(static_cast<HWND>(form->Handle()), SW_SHOW);
+}
+
+void TApplication::FormWindowCreated(TForm* form) {
+  if (creatingMainForm_ && !mainForm_) SetMainForm(form);
+}
+
+void TApplication::SetMainForm(TForm* form) {
+  mainForm_ = form;
+  IconChanged();
 }
 
 namespace {
@@ -625,10 +655,16 @@ void TApplication::Terminate() {
   PostQuitMessage(0);
 }
 
-void TApplication::HandleException(const std::exception& error) {
-  HWND owner = mainForm_ && mainForm_->HandleAllocated() ? static_cast<HWND>(mainForm_->Handle()) : nullptr;
-  MessageBoxA(owner, error.what(), Title.c_str(), MB_ICONERROR | MB_OK);
+namespace {
+void ShowErrorReport(const TForm* mainForm, const char* text, const std::string& title) {
+  HWND owner = mainForm && mainForm->HandleAllocated() ? static_cast<HWND>(mainForm->Handle()) : nullptr;
+  MessageBoxA(owner, text, title.c_str(), MB_ICONERROR | MB_OK);
 }
+}  // namespace
+
+void TApplication::HandleException(const std::exception& error) { ShowErrorReport(mainForm_, error.what(), Title); }
+
+void TApplication::HandleUnknownException() { ShowErrorReport(mainForm_, "Unknown error", Title); }
 
 void TApplication::IconChanged() {
   if (!mainForm_ || !mainForm_->HandleAllocated() || Icon.Empty()) return;

@@ -4,6 +4,13 @@
 #include "SysUtils.h"
 #include "bitmap_image.h"
 
+size_t BitmapImage::PixelCount(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0 ||
+      static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxBytes / 4)
+    throw EInvalidGraphic("Invalid bitmap size");
+  return static_cast<size_t>(width) * static_cast<size_t>(height);
+}
+
 TBitmap::~TBitmap() = default;
 
 void TBitmap::Assign(const TBitmap& source) {
@@ -14,11 +21,13 @@ void TBitmap::Assign(const TBitmap& source) {
   pixelFormat_ = source.pixelFormat_;
 }
 
+// A size that cannot be had leaves the bitmap as it was.
 void TBitmap::SetSize(int32_t width, int32_t height) {
   if (width < 0 || height < 0) throw EInvalidGraphic("Invalid bitmap size");
   if (width == width_ && height == height_) return;
-  image_.reset();
-  if (width > 0 && height > 0) image_ = std::make_shared<BitmapImage>(width, height);
+  std::shared_ptr<BitmapImage> image;
+  if (width > 0 && height > 0) image = std::make_shared<BitmapImage>(width, height);
+  image_ = std::move(image);
   width_ = width;
   height_ = height;
 }
@@ -31,7 +40,7 @@ uint32_t* TBitmap::ScanLine(int32_t row) {
   CheckRow(row);
   if (image_.use_count() > 1) {
     auto own = std::make_shared<BitmapImage>(width_, height_);
-    std::memcpy(own->Bits(), image_->Bits(), static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    std::memcpy(own->Bits(), image_->Bits(), image_->Bytes());
     image_ = std::move(own);
   }
   return image_->Bits() + static_cast<size_t>(row) * static_cast<size_t>(width_);

@@ -36,8 +36,9 @@ struct MemoryDC {
 
 }  // namespace
 
-BitmapImage::BitmapImage(int32_t width, int32_t height) : width_(width), height_(height) {
-  bits_ = new (std::nothrow) uint32_t[static_cast<size_t>(width) * static_cast<size_t>(height)]();
+BitmapImage::BitmapImage(int32_t width, int32_t height)
+    : width_(width), height_(height), pixels_(PixelCount(width, height)) {
+  bits_ = new (std::nothrow) uint32_t[pixels_]();
   if (!bits_) throw EOutOfResources("Out of system resources");
 }
 
@@ -57,7 +58,7 @@ void* BitmapImage::Handle() {
     if (bitmap) DeleteObject(bitmap);
     throw EOutOfResources("Out of system resources");
   }
-  std::memcpy(bits, bits_, static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+  std::memcpy(bits, bits_, Bytes());
   delete[] bits_;
   bits_ = static_cast<uint32_t*>(bits);
   handle_ = bitmap;

@@ -24,3 +24,12 @@ bool TIcon::LoadFromResource(const std::string& name, int size) {
   handle_ = icon;
   return true;
 }
+
+void TIcon::Assign(const TIcon& source) {
+  if (&source == this) return;
+  HICON copy = nullptr;
+  if (source.handle_ && !(copy = CopyIcon(static_cast<HICON>(source.handle_))))
+    throw EOutOfResources("Out of system resources");
+  Release();
+  handle_ = copy;
+}

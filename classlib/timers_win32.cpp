@@ -1,17 +1,18 @@
 #include <windows.h>
 
 #include "ExtCtrls.h"
+#include "window_barrier.h"
 
 namespace {
 
 const char kTimerWindowClass[] = "OrvTimerWindow";
 
 LRESULT CALLBACK TimerWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_TIMER) {
+  if (message != WM_TIMER) return DefWindowProcA(hwnd, message, wParam, lParam);
+  return GuardedMessage(hwnd, message, [&]() -> LRESULT {
     if (auto* timer = reinterpret_cast<TTimer*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA))) timer->Fire();
     return 0;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  });
 }
 
 HWND MakeTimerWindow(TTimer* timer) {

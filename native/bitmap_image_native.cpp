@@ -4,9 +4,9 @@
 #include "SysUtils.h"
 #include "bitmap_image.h"
 
-BitmapImage::BitmapImage(int32_t width, int32_t height) : width_(width), height_(height) {
-  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-  bits_ = new (std::nothrow) uint32_t[count]();
+BitmapImage::BitmapImage(int32_t width, int32_t height)
+    : width_(width), height_(height), pixels_(PixelCount(width, height)) {
+  bits_ = new (std::nothrow) uint32_t[pixels_]();
   if (!bits_) throw EOutOfResources("Out of system resources");
 }
 

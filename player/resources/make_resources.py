@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates the player's built-in artwork and sounds into a folder:
-orvandel.ico (32 x 32 and 16 x 16, 32-bit), about_item.bmp (16 x 16) and the five WAVE sounds
-(8-bit mono PCM, 12,000 samples per second)."""
+orvandel.ico (32 x 32 and 16 x 16, 32-bit), about_item.bmp (16 x 16), about_logo.ppm (97 x 45,
+the about box's logo, which the build encodes as JPEG) and the five WAVE sounds (8-bit mono PCM,
+12,000 samples per second)."""
 import math
 import os
 import struct
@@ -81,10 +82,33 @@ def write_bitmap(path, size):
         f.write(file_header + header + bytes(pixels))
 
 
+def logo(x, y):
+    """RGB of the about box's logo: the emblem beside three menu bars on a teal panel."""
+    if 4 <= x < 41 and 4 <= y < 41:
+        b, g, r, a = emblem(37, x - 4, y - 4)
+        if a:
+            return (r, g, b)
+    for top in (8, 19, 30):
+        if 48 <= x < 90 and top <= y < top + 7:
+            return (230, 170, 40) if top == 8 else (245, 245, 240)
+    shade = 1.0 - 0.35 * y / 44.0
+    return (int(20 * shade), int(120 * shade), int(150 * shade))
+
+
+def write_logo(path, width, height):
+    pixels = bytearray()
+    for y in range(height):
+        for x in range(width):
+            pixels += bytes(logo(x, y))
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (width, height) + bytes(pixels))
+
+
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     write_icon(os.path.join(folder, "orvandel.ico"), [32, 16])
     write_bitmap(os.path.join(folder, "about_item.bmp"), 16)
+    write_logo(os.path.join(folder, "about_logo.ppm"), 97, 45)
     write_wave(os.path.join(folder, "start.wav"), 0.45, [523, 659, 784], 3.0)
     write_wave(os.path.join(folder, "select.wav"), 0.10, [880], 20.0)
     write_wave(os.path.join(folder, "click.wav"), 0.10, [660, 440], 25.0)

@@ -109,6 +109,9 @@ public:
   void Timer5Timer(TObject* Sender);
   void tmrARstr_Timer(TObject* Sender);
 
+  // Input: the popup menu's "About" item opens another about box.
+  void About1Click(TObject* Sender);
+
 private:
   // Plays the exit sound once in a run of the program.
   void RunExitSequence();

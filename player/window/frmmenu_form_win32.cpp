@@ -46,6 +46,7 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   About1->SetName("About1");
   About1->Caption = "About";
   About1->ImageIndex = 0;
+  About1->OnClick = [this](TObject* sender) { About1Click(sender); };
   PopupMenu1->Add(About1);
 
   Timer2 = makeTimer("Timer2", &TfrmMenuCls::Timer2Timer);

@@ -12,11 +12,11 @@
 
 namespace {
 // Plays the first candidate present beside the program by name; false when none is.
-bool PlayFirstPresent(const std::vector<std::string>& candidates, int32_t mode) {
+bool PlayFirstPresent(const std::vector<std::string>& candidates, bool asynchronous) {
   for (const std::string& candidate : candidates) {
     const std::string path = ProgramFolder + candidate;
     if (PlainFileExists(path)) {
-      PlaySoundOutput(path.c_str(), nullptr, mode == clickAsynchronous ? SND_ASYNC : SND_SYNC);
+      PlaySoundOutput(path.c_str(), nullptr, asynchronous ? SND_ASYNC : SND_SYNC);
       return true;
     }
   }
@@ -27,10 +27,11 @@ bool PlayFirstPresent(const std::vector<std::string>& candidates, int32_t mode) 
 void PlayClickSound(const std::string& menuName, int32_t n, int32_t mode) {
   if (ClickSoundPlayed) return;
   ClickSoundPlayed = true;
-  if (!PlayFirstPresent(ClickSoundCandidates(menuName, n), mode)) PlayBuiltInSound(sndClick, mode);
+  if (!PlayFirstPresent(ClickSoundCandidates(menuName, n), mode == clickAsynchronous))
+    PlayBuiltInSound(sndClick, mode);
   for (int pump = 0; pump < 100; ++pump) Application->ProcessMessages();
 }
 
 void PlayChangeSound(const std::string& menuName) {
-  if (!PlayFirstPresent(ChangeSoundCandidates(menuName), clickSynchronous)) PlayBuiltInSound(sndChange, 0);
+  if (!PlayFirstPresent(ChangeSoundCandidates(menuName), false)) PlayBuiltInSound(sndChange, 0);
 }

@@ -10,8 +10,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Application->Title = "Orvandel";
     Application->CreateForm(frmMenuCls);
     Application->Run();
-  } catch (const std::exception& error) {
-    Application->HandleException(error);
+  } catch (...) {
+    ReportCurrentError();
   }
   return 0;
 }

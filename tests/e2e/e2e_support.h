@@ -4,8 +4,10 @@
 
 #include <string>
 
-// The visible top-level window of the menu window's class that belongs to the process; nullptr
-// when none appears within waitMs.
+// A visible top-level window of the class that belongs to the process, looking until waitMs
+// have passed (once for 0); nullptr when none appears.
+HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs);
+// The player's menu window.
 HWND FindMenuWindow(DWORD processId, DWORD waitMs);
 // The whole content of a file; empty when it cannot be read.
 std::string ReadFileText(const std::string& path);

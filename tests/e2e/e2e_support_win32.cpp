@@ -3,17 +3,21 @@
 #include <fstream>
 #include <iterator>
 
-HWND FindMenuWindow(DWORD processId, DWORD waitMs) {
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(50)) {
+HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
     HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, "TfrmMenuCls", nullptr))) {
+    while ((window = FindWindowExA(nullptr, window, windowClass, nullptr))) {
       DWORD owner = 0;
       GetWindowThreadProcessId(window, &owner);
       if (owner == processId && IsWindowVisible(window)) return window;
     }
+    if (GetTickCount() - start >= waitMs) return nullptr;
+    Sleep(50);
   }
-  return nullptr;
 }
+
+HWND FindMenuWindow(DWORD processId, DWORD waitMs) { return FindProcessWindow(processId, "TfrmMenuCls", waitMs); }
 
 std::string ReadFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

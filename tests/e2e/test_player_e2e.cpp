@@ -1,8 +1,10 @@
 // The real player with a package appended: damaged packages end in their messages and the end
-// of the program; a sound package shows the borderless window until it is closed.
+// of the program; a sound package shows the borderless window until it is closed; a right click
+// and the "About" item open the about box.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,131 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
     EXPECT_EQ(pixel, RGB(255, 0, 0)) << std::hex << pixel;
     PostMessageA(window, WM_CLOSE, 0, 0);
   }
+  const bool ended = WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0;
+  EXPECT_TRUE(ended) << "the player did not end after its window was closed";
+  if (!ended) TerminateProcess(process.hProcess, 99);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+// A real click of the mouse button at a screen position.
+void ClickAt(int x, int y, DWORD down, DWORD up) {
+  SetCursorPos(x, y);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = down;
+  input[1].mi.dwFlags = up;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+// The screen's pixels in a rectangle, as pixel words (blue in the low byte), rows from the top.
+std::vector<uint32_t> Screenshot(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  std::vector<uint32_t> pixels(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + width * height);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+  return pixels;
+}
+
+bool Near(uint32_t pixel, uint32_t expected, int within) {
+  for (int shift = 0; shift < 24; shift += 8)
+    if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > within)
+      return false;
+  return true;
+}
+
+TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
+  TempFolder folder;
+  pkgw::Menu menu;
+  menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(200, 100, 0x00204060))};
+  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe",
+                       pkgw::AppendPackage(PlayerProgram(), {{"main.mnu", pkgw::MenuBytes(menu)}}));
+  std::string commandLine = "\"" + folder.Path() + "Orvandel.exe\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &process));
+  HWND window = FindMenuWindow(process.dwProcessId, 15000);
+  EXPECT_NE(window, nullptr) << "no menu window appeared";
+  HWND box = nullptr;
+  if (window) {
+    RECT placed;
+    GetWindowRect(window, &placed);
+    // A click that reaches the menu before its loop runs is lost: the user clicks again.
+    bool popupShown = false;
+    for (int attempt = 0; attempt < 3 && !box; ++attempt) {
+      HWND popup = FindProcessWindow(process.dwProcessId, "#32768", 0);
+      if (!popup) {
+        ClickAt(placed.left + 50, placed.top + 50, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        popup = FindProcessWindow(process.dwProcessId, "#32768", 5000);
+      }
+      if (!popup) continue;
+      popupShown = true;
+      RECT items;
+      GetWindowRect(popup, &items);
+      ClickAt(items.left + 30, items.top + 10, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);  // "About", the only item
+      box = FindProcessWindow(process.dwProcessId, "TfrmAboutCls", 3000);
+    }
+    EXPECT_TRUE(popupShown) << "no popup menu appeared";
+  }
+  EXPECT_NE(box, nullptr) << "no about box appeared";
+  if (box) {
+    char caption[64] = {0};
+    GetWindowTextA(box, caption, sizeof caption);
+    EXPECT_STREQ(caption, "About");
+    HWND close = FindWindowExA(box, nullptr, "Button", "&Close");
+    EXPECT_NE(close, nullptr);
+    EXPECT_TRUE(close && IsWindowVisible(close));
+    // The box as it shows on the screen once it has painted: the gradient, the logo's gold bar,
+    // the blue link and the dark title text.
+    POINT origin = {0, 0};
+    ClientToScreen(box, &origin);
+    const RECT area = {origin.x, origin.y, origin.x + 441, origin.y + 289};
+    auto at = [](const std::vector<uint32_t>& shot, int x, int y) { return shot[static_cast<size_t>(y) * 441 + x]; };
+    auto countIn = [&](const std::vector<uint32_t>& shot, int left, int top, int right, int bottom, auto test) {
+      int count = 0;
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) count += test(at(shot, x, y)) ? 1 : 0;
+      return count;
+    };
+    std::vector<uint32_t> shot;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (attempt > 0) Sleep(50);
+      shot = Screenshot(area);
+      if (Near(at(shot, 20, 150), 0xF7F6F4, 2) && Near(at(shot, 388, 21), 0xE6AA28, 24)) break;
+    }
+    EXPECT_TRUE(Near(at(shot, 20, 100), 0xF9F8F7, 2)) << std::hex << at(shot, 20, 100);  // row 91 of the gradient
+    EXPECT_TRUE(Near(at(shot, 388, 21), 0xE6AA28, 24)) << std::hex << at(shot, 388, 21);  // the logo
+    const int blue = countIn(shot, 304, 222, 426, 235, [](uint32_t p) { return (p & 0xFF) > 0xC0 && (p >> 16) < 0x40; });
+    EXPECT_GT(blue, 30) << "the link's blue text";
+    const int dark = countIn(shot, 60, 16, 200, 40, [](uint32_t p) { return Near(p, 0x000000, 0x50); });
+    EXPECT_GT(dark, 50) << "the product name";
+    const int warning = countIn(shot, 20, 173, 424, 210, [](uint32_t p) { return Near(p, 0x000000, 0x50); });
+    EXPECT_GT(warning, 200) << "the warning text";
+    // Close hides the box and leaves the menu.
+    if (close) PostMessageA(close, BM_CLICK, 0, 0);
+    for (int attempt = 0; attempt < 100 && IsWindowVisible(box); ++attempt) Sleep(50);
+    EXPECT_FALSE(IsWindowVisible(box));
+    EXPECT_TRUE(IsWindowVisible(window));
+  }
+  if (window) PostMessageA(window, WM_CLOSE, 0, 0);
   const bool ended = WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0;
   EXPECT_TRUE(ended) << "the player did not end after its window was closed";
   if (!ended) TerminateProcess(process.hProcess, 99);

@@ -122,6 +122,8 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
   TempFolder temp;
   const std::wstring folder = Widen(temp.Path());
   PrepareFolder(folder);
+  // The pointer starts away from the dialog: an earlier test may have left it over a button.
+  SetCursorPos(0, 0);
   CarvelloRun run(folder);
   ASSERT_TRUE(run.Started());
   const HWND dialog = run.Dialog(20000);
@@ -152,7 +154,8 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
     EXPECT_EQ(r.right - r.left, b.width) << "button " << b.controlId;
     EXPECT_EQ(r.bottom - r.top, b.height) << "button " << b.controlId;
     centres[i] = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    EXPECT_EQ(ScreenPixel(centres[i]), b.normal) << "button " << b.controlId;
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[i]) == b.normal; }, 5000))
+        << "button " << b.controlId << ": " << std::hex << ScreenPixel(centres[i]);
   }
 
   // The pointer over Install shows its hover picture, and leaving it the normal one again.

@@ -1,12 +1,15 @@
 // The 32-bit bitmap: sizes and Empty, scan lines from the top, and copies that never share
 // a change with their source.
 #include <gtest/gtest.h>
+
+#include <utility>
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 #include "Graphics.h"
 #include "SysUtils.h"
+#include "bitmap_image.h"
 
 namespace {
 
@@ -102,6 +105,43 @@ TEST(Bitmap, AssignCopiesAndNeitherSideSeesTheOthersChanges) {
   third.Assign(blank);
   EXPECT_TRUE(third.Empty());
   EXPECT_EQ(third.Width(), 0);
+}
+
+// Sizes whose bytes (4 per pixel) pass 2 GB - 1: some of them wrap to a small count in a
+// 32-bit size_t, as the shipped program has it.
+struct HugeSize {
+  int32_t width, height;
+  const char* why;
+};
+const HugeSize kHugeSizes[] = {
+    {65536, 65537, "width x height wraps to 65536 in 32 bits"},
+    {32768, 32769, "the bytes wrap to 131072 in 32 bits"},
+    {8192, 65536, "2 GB exactly"},
+    {1, 0x20000000, "2 GB in one column"},
+    {0x7FFFFFFF, 0x7FFFFFFF, "the largest of both"},
+};
+
+TEST(Bitmap, ASizeOfMoreThan2GBMinus1BytesIsRefusedAndTheBitmapStaysAsItWas) {
+  TBitmap bitmap;
+  bitmap.SetSize(3, 2);
+  Fill(bitmap, 10);
+  for (const HugeSize& size : kHugeSizes) {
+    EXPECT_THROW(bitmap.SetSize(size.width, size.height), EInvalidGraphic) << size.why;
+    EXPECT_EQ(bitmap.Width(), 3) << size.why;
+    EXPECT_EQ(bitmap.Height(), 2) << size.why;
+    EXPECT_EQ(static_cast<const TBitmap&>(bitmap).ScanLine(1)[2], 112u) << size.why;
+  }
+}
+
+TEST(Bitmap, PixelCountTakesEverySizeUpTo2GBMinus1Bytes) {
+  for (const HugeSize& size : kHugeSizes)
+    EXPECT_THROW(BitmapImage::PixelCount(size.width, size.height), EInvalidGraphic) << size.why;
+  for (auto [width, height] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{-1, 5}, std::pair{5, -1}})
+    EXPECT_THROW(BitmapImage::PixelCount(width, height), EInvalidGraphic) << width << " x " << height;
+  EXPECT_EQ(BitmapImage::PixelCount(1, 1), 1u);
+  EXPECT_EQ(BitmapImage::PixelCount(8192, 65535), 536862720u);
+  EXPECT_EQ(BitmapImage::PixelCount(1, 0x1FFFFFFF), 0x1FFFFFFFu);
+  EXPECT_EQ(BitmapImage::PixelCount(0x1FFFFFFF, 1), 0x1FFFFFFFu);
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ std::ostream& operator<<(std::ostream& out, DialogIcon icon) {
 DialogRecord ReadDialog(HWND dialog) {
   DialogRecord record;
   record.Caption = TextOf(dialog);
+  if (HWND owner = GetWindow(dialog, GW_OWNER)) record.OwnerClass = ClassOf(owner);
   GUITHREADINFO thread = {};
   thread.cbSize = sizeof thread;
   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);

@@ -25,6 +25,7 @@ struct DialogRecord {
   std::string Text;                   // the first static text control that is not an icon
   DialogIcon Icon = DialogIcon::None;
   std::vector<DialogButton> Buttons;  // visible push-buttons in child-window (tab) order
+  std::string OwnerClass;             // window class of the dialog's owner; "" when it has none
   int Pressed = 0;                    // id of the button pressed; 0 when none was
   bool ForcedClose = false;           // still open long after the answer: the answerer closed it
 };

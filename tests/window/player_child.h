@@ -10,7 +10,8 @@
 #include "package_writer.h"
 #include "temp_folder.h"
 
-// A scenario runs in the child after the player has started and before it ends.
+// A scenario runs in the child after the player has started and before it ends. Its name is
+// unique in the program: a run of a name taken twice fails.
 using PlayerScenario = void (*)(std::ostream& report);
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
 #define PLAYER_SCENARIO(name)                                                          \
@@ -34,5 +35,7 @@ struct PlayerRun {
 // Writes this program with `package` appended as folder\Orvandel.exe (or just the program and
 // four zero bytes when package is empty), runs it with the arguments and the scenario (may be
 // empty), answers its dialogs (each once it has been open for holdMs) and reads its report.
+// closeOnStart: the window is sent WM_CLOSE as Form_Load plays the start sound.
 PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
-                    const std::string& arguments, const std::string& scenario = "", DWORD holdMs = 0);
+                    const std::string& arguments, const std::string& scenario = "", DWORD holdMs = 0,
+                    bool closeOnStart = false);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -16,15 +17,23 @@
 #include "frmmenu.h"
 #include "launch.h"
 #include "mdlfilebin.h"
+#include "x11_window.h"
 
 namespace {
 
 const char kResultVariable[] = "ORV_PLAYER_RESULT";
 const char kScenarioVariable[] = "ORV_PLAYER_SCENARIO";
+const char kCloseOnStartVariable[] = "ORV_PLAYER_CLOSE_ON_START";
 
 std::map<std::string, PlayerScenario>& Scenarios() {
   static std::map<std::string, PlayerScenario> scenarios;
   return scenarios;
+}
+
+// Names that two scenarios were registered under: only one of them could run.
+std::set<std::string>& TakenTwice() {
+  static std::set<std::string> names;
+  return names;
 }
 
 std::vector<std::string> playedSounds;
@@ -43,7 +52,55 @@ int RecordSound(const char* sound, void*, uint32_t flags) {
     if (flags & SND_NODEFAULT) what += " nodefault";
   }
   playedSounds.push_back(what + ((flags & SND_ASYNC) ? " async" : " sync"));
+  // The start sound is the last step of Form_Load: a close here comes while it runs.
+  if (std::getenv(kCloseOnStartVariable) && what.find("start") != std::string::npos && frmMenuCls)
+    SendMessageA(static_cast<HWND>(frmMenuCls->Handle()), WM_CLOSE, 0, 0);
   return TRUE;
+}
+
+std::string Hex(uint32_t value) {
+  std::ostringstream text;
+  text << std::hex << value;
+  return text.str();
+}
+
+// The colour (hex RRGGBB) at the centre of an icon drawn 32 x 32 on black; "none" for no icon.
+std::string IconCentre(HICON icon) {
+  if (!icon) return "none";
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = 32;
+  info.bmiHeader.biHeight = -32;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  const uint32_t pixel = static_cast<const uint32_t*>(bits)[16 * 32 + 16] & 0xFFFFFF;
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return Hex(pixel);
+}
+
+// The images of the window's X icon as "WxH:ARGB" of each image's centre pixel.
+std::string XIconImages(HWND window) {
+  const std::vector<uint32_t> words = XWindowIcon(window);
+  std::string images;
+  for (size_t at = 0; at + 2 <= words.size();) {
+    const uint32_t width = words[at], height = words[at + 1];
+    const size_t pixels = static_cast<size_t>(width) * height;
+    if (pixels == 0 || at + 2 + pixels > words.size()) break;
+    if (!images.empty()) images += ",";
+    images += std::to_string(width) + "x" + std::to_string(height) + ":" +
+              Hex(words[at + 2 + (height / 2) * width + width / 2]);
+    at += 2 + pixels;
+  }
+  return images.empty() ? "none" : images;
 }
 
 // Child mode: start the player as its program entry does, run the scenario, end it, report.
@@ -51,13 +108,18 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
   PlaySoundOutput = RecordSound;
   Application->Title = "Orvandel";
   Application->CreateForm(frmMenuCls);
+  const HWND window = static_cast<HWND>(frmMenuCls->Handle());
   std::ofstream out(resultFile);
   out << "terminated=" << Application->Terminated() << "\n"
       << "menu=" << frmMenuCls->CurrentMenuName << "\n"
       << "cannotfind=" << ShowCannotFindMessage << "\n"
       << "noviewer=" << ShowNoViewerMessage << "\n"
       << "icon=" << !Application->Icon.Empty() << "\n"
-      << "visible=" << IsWindowVisible(static_cast<HWND>(frmMenuCls->Handle())) << "\n";
+      << "visible=" << IsWindowVisible(window) << "\n"
+      << "bigicon=" << IconCentre(reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_BIG, 0))) << "\n"
+      << "smallicon=" << IconCentre(reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_SMALL, 0)))
+      << "\n"
+      << "xicon=" << XIconImages(window) << "\n";
   if (scenario && *scenario && !Application->Terminated()) {
     auto found = Scenarios().find(scenario);
     if (found == Scenarios().end()) out << "error=no scenario " << scenario << "\n";
@@ -81,7 +143,7 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
 const std::vector<std::string>& PlayedSounds() { return playedSounds; }
 
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario) {
-  Scenarios()[name] = scenario;
+  if (!Scenarios().emplace(name, scenario).second) TakenTwice().insert(name);
   return true;
 }
 
@@ -105,7 +167,8 @@ std::vector<std::string> PlayerRun::Sounds() const {
 }
 
 PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEntry>& package,
-                    const std::string& arguments, const std::string& scenario, DWORD holdMs) {
+                    const std::string& arguments, const std::string& scenario, DWORD holdMs,
+                    bool closeOnStart) {
   pkgw::Bytes program = pkgw::ReadFileBytes(OwnProgramPath());
   // Without a package the file ends in a trailer of 0: offset -1, where no "FPAK" can be read.
   if (package.empty()) program.insert(program.end(), 4, 0);
@@ -113,11 +176,12 @@ PlayerRun RunPlayer(const TempFolder& folder, const std::vector<pkgw::PackageEnt
   pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe", program);
   const std::string result = folder.Path() + "result.txt";
   DeleteFileA(result.c_str());
+  EXPECT_EQ(TakenTwice().count(scenario), 0u) << "two scenarios are named " << scenario;
   PlayerRun run;
-  run.child = RunChildAnswering(folder.Path() + "Orvandel.exe", arguments,
-                                {std::string(kResultVariable) + "=" + result,
-                                 std::string(kScenarioVariable) + "=" + scenario},
-                                30000, holdMs);
+  std::vector<std::string> environment = {std::string(kResultVariable) + "=" + result,
+                                          std::string(kScenarioVariable) + "=" + scenario};
+  if (closeOnStart) environment.push_back(std::string(kCloseOnStartVariable) + "=1");
+  run.child = RunChildAnswering(folder.Path() + "Orvandel.exe", arguments, environment, 30000, holdMs);
   std::ifstream in(result);
   run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   EXPECT_TRUE(run.child.Ended) << "the player did not end";

@@ -4,6 +4,7 @@
 // launch; and action texts that no menu should hold.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <fstream>
@@ -13,6 +14,8 @@
 
 #include "DateUtils.h"
 #include "Forms.h"
+#include "SoundOutput.h"
+#include "SysUtils.h"
 #include "frmmenu.h"
 #include "launch.h"
 #include "launch_rules.h"
@@ -149,6 +152,8 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
     std::string state;   // min, wait, minflag, busy, ar, held, given, previous
   };
   const std::string click = "builtin:click sync";
+  std::string longName;  // no file has a name this long: the shell is not asked
+  while (longName.size() <= MAX_PATH) longName += "long name ";
   const std::vector<Row> rows = {
       {"%probe.exe", "a b", 0, 0, 0, "p", "shell:open|" + p + "probe.exe|\"a b\"|" + p + "|1;" + click,
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:0,previous:-"},
@@ -172,6 +177,7 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
        "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
       {"%broken\\x.exe", "", 0, 0, -1, "3", click + ";shell:open|" + p + "broken\\x.exe||" + p + "broken\\|1",
        "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"%" + longName, "", 0, 0, -1, "", click, "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
       {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
        "min:0,wait:-1,minflag:0,busy:0,ar:300,held:some,given:1 held,previous:-"},
       {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
@@ -206,7 +212,8 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
       {DialogIcon::Warning, "Could not find menu:\rsub.mnu"},
       {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%gone.exe"},
       {DialogIcon::Warning,
-       "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc.xyz"}};
+       "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc.xyz"},
+      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%" + longName}};
   ASSERT_EQ(run.child.Dialogs.size(), messages.size()) << run.result;
   for (size_t i = 0; i < messages.size(); ++i) {
     EXPECT_EQ(run.child.Dialogs[i].Icon, messages[i].icon) << i;
@@ -217,7 +224,7 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
   }
 }
 
-PLAYER_SCENARIO(SwitchMenus) {
+PLAYER_SCENARIO(LauncherSwitchesMenus) {
   TfrmMenuCls& form = *frmMenuCls;
   HWND window = static_cast<HWND>(form.Handle());
   ShellRecorder shell;
@@ -265,7 +272,7 @@ TEST(Launcher, SwitchesToSubMenusAndAlternateMenusAndFreesTheOldControlsWhenIdle
   Menu subMenu = ButtonMenu("Sub", {Button("MAIN.mnu")});
   PlayerRun run = RunPlayer(
       folder, Package({{"main.mnu", main}, {"sub.mnu", subMenu}, {"xyz.mnu", ButtonMenu("Xyz", {})}}), "",
-      "SwitchMenus");
+      "LauncherSwitchesMenus");
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_EQ(run.Value("timer5"), "1,0,builtin:click sync;builtin:change sync") << run.result;
   EXPECT_EQ(run.Value("switched"), "Sub,1,min:0,busy:0") << "a sub-menu launch neither closes nor minimises";
@@ -475,6 +482,211 @@ TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToA
   EXPECT_EQ(run.Value("no handle restored"), "min:0,ar:0,held:none");
   EXPECT_EQ(run.Value("probe"), "min:1,ar:300,held:some");
   EXPECT_EQ(run.Value("probe ended"), "min:0,ar:0,held:none,ran:1") << "restored once the program had ended";
+}
+
+// The lines the probe program has written so far.
+std::vector<std::string> ProbeLines() {
+  std::ifstream in(ProgramFolder + "probe-ran.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+PLAYER_SCENARIO(RealLaunches) {
+  TfrmMenuCls& form = *frmMenuCls;
+  for (int32_t n = 1; n <= form.MenuRecord.ButtonCount; ++n) {
+    LaunchButton(n, &form);
+    const size_t lines = static_cast<size_t>(n) * 3;
+    PumpUntil([lines] { return ProbeLines().size() >= lines; }, 10000);
+    const std::vector<std::string> all = ProbeLines();
+    report << "probe" << n << "=";
+    for (size_t k = lines - 3; k < lines && k < all.size(); ++k) report << all[k] << "|";
+    report << "\n";
+  }
+}
+
+TEST(Launcher, StartsARealProgramWithItsParametersWorkingFolderAndShowCommand) {
+  TempFolder folder;
+  const std::string p = folder.Path();
+  ASSERT_TRUE(CopyFileA(LAUNCH_PROBE_EXE, (p + "probe.exe").c_str(), FALSE));
+  const std::string here = p.substr(0, p.size() - 1);
+  MenuButton relative = Button("%probe.exe", "hello world");
+  relative.showState = 1;
+  MenuButton hidden = Button("%NOPROC%%CD%" + p.substr(1) + "probe.exe", "ignored");
+  MenuButton onDrive = Button(p.substr(2) + "probe.exe", "-sleep 0");
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {relative, hidden, onDrive})}}), "",
+                            "RealLaunches");
+  EXPECT_EQ(run.Value("error"), "");
+  // The shell quotes the program's path itself.
+  const std::string program = "\"" + p + "probe.exe\"";
+  EXPECT_EQ(run.Value("probe1"), program + " \"hello world\"|" + here + "|3|") << "quoted, maximised";
+  EXPECT_EQ(run.Value("probe2"), program + "|" + here + "|0|") << "hidden, with no parameters";
+  EXPECT_EQ(run.Value("probe3"), program + " -sleep 0|" + here + "|1|") << "from the program's drive, unquoted";
+}
+
+SoundOutputFunction recordingSound = nullptr;
+
+// A synchronous sound that takes 60 ms, as a real one would.
+int SlowSynchronousSound(const char* sound, void* module, uint32_t flags) {
+  if (!(flags & SND_ASYNC)) Sleep(60);
+  return recordingSound(sound, module, flags);
+}
+
+PLAYER_SCENARIO(RefusedDuringLaunch) {
+  TfrmMenuCls& form = *frmMenuCls;
+  std::string clicks;
+  for (const std::string& sound : PlayedSounds()) clicks += sound.find("click") != std::string::npos ? "x" : "";
+  report << "at start=" << form.Timer5->Interval() << "," << clicks << "\n";
+  ShellRecorder shell;
+  // Timer5 fires while the message of button 1 is open.
+  form.PendingLaunch = 2;
+  form.Timer5->SetInterval(10);
+  LaunchButton(1, &form);
+  report << "during message=" << shell.Calls.size() << "," << form.Timer5->Interval() << "\n";
+
+  // Timer5 fires in the pumps after the synchronous click sound of button 3.
+  recordingSound = PlaySoundOutput;
+  PlaySoundOutput = SlowSynchronousSound;
+  form.PendingLaunch = 2;
+  form.Timer5->SetInterval(10);
+  LaunchButton(3, &form);
+  PlaySoundOutput = recordingSound;
+  report << "during sound=" << form.Timer5->Interval();
+  for (const ShellCall& call : shell.Calls) report << "," << ExtractFileName(call.File);
+  report << "\n";
+
+  // Once a launch has ended the next one runs.
+  form.PendingLaunch = 2;
+  form.Timer5->SetInterval(10);
+  PumpUntil([&] { return form.Timer5->Interval() == 0; }, 3000);
+  report << "after=" << shell.Calls.size() << "," << ExtractFileName(shell.Calls.back().File) << "\n";
+
+  // Two clicks within 10 ms: the later button only, once.
+  form.PendingLaunch = 3;
+  form.Timer5->SetInterval(10);
+  form.PendingLaunch = 2;
+  form.Timer5->SetInterval(10);
+  PumpUntil([&] { return form.Timer5->Interval() == 0; }, 3000);
+  PumpUntil([] { return false; }, 100);
+  report << "two clicks=" << shell.Calls.size() << "," << ExtractFileName(shell.Calls.back().File) << "\n";
+
+  // A launch that raises (as the shell's helpers may) stops Timer5 at once, and the error
+  // reaches the application's report once the launch has let go.
+  shell.OnCall = [](const ShellCall&) { throw Exception("The probe page could not be written"); };
+  form.PendingLaunch = 2;
+  form.Timer5->SetInterval(10);
+  PumpUntil([&] { return shell.Calls.size() == 4; }, 3000);
+  shell.OnCall = nullptr;
+  report << "raised=" << form.Timer5->Interval() << "," << LaunchBusy << "\n";
+  const size_t sounds = PlayedSounds().size();
+  LaunchButton(0, &form);  // the background slot holds an empty action
+  report << "next=" << LaunchBusy << "," << (PlayedSounds().size() > sounds ? PlayedSounds().back() : "") << "\n";
+}
+
+TEST(Launcher, ALaunchAskedForDuringALaunchStartsNothing) {
+  TempFolder folder;
+  Touch(folder.Path() + "two.exe");
+  Touch(folder.Path() + "three.exe");
+  Menu main = ButtonMenu("Main", {Button("$Hold on"), Button("%two.exe"), Button("%three.exe")});
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", main}}), "", "RefusedDuringLaunch", 500);
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("at start"), "0,") << "no click, no launch";
+  EXPECT_EQ(run.Value("during message"), "0,0") << "Timer5 ticked while the message was open and launched nothing";
+  EXPECT_EQ(run.Value("during sound"), "0,three.exe") << "Timer5 ticked in the pumps and launched nothing";
+  EXPECT_EQ(run.Value("after"), "2,two.exe");
+  EXPECT_EQ(run.Value("two clicks"), "3,two.exe");
+  EXPECT_EQ(run.Value("raised"), "0,0");
+  EXPECT_EQ(run.Value("next"), "0,builtin:click async") << "the next launch runs";
+  ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[1].Text, "The probe page could not be written");
+  EXPECT_EQ(run.child.Dialogs[1].Icon, DialogIcon::Error);
+}
+
+PLAYER_SCENARIO(BadActions) {
+  TfrmMenuCls& form = *frmMenuCls;
+  ShowCannotFindMessage = false;
+  ShowNoViewerMessage = false;
+  for (int32_t n = 1; n <= form.MenuRecord.ButtonCount; ++n) {
+    const TOVButton& button = form.MenuRecord.Buttons[n];
+    // A folder would open a window of the system's file browser: those go to the recorder.
+    const bool folder = button.Description == "folder";
+    std::vector<ShellCall> calls;
+    if (folder) {
+      ShellRecorder shell;
+      LaunchButton(n, &form);
+      calls = shell.Calls;
+    } else {
+      LaunchButton(n, &form);
+    }
+    report << "bad" << n << "=busy:" << LaunchBusy << ",held:" << (LaunchedProcess.Get() ? "some" : "none");
+    for (const ShellCall& call : calls) report << "," << call.Verb << " " << call.File;
+    report << std::endl;  // a crash then shows how far the launches got
+  }
+  // Out of range: the background slot has an empty action, and numbers the menu lacks do nothing.
+  const size_t before = PlayedSounds().size();
+  for (int32_t n : {-1, form.MenuRecord.ButtonCount + 1, 101, 5000}) LaunchButton(n, &form);
+  report << "outside=" << (PlayedSounds().size() - before) << "," << LaunchBusy << "\n";
+}
+
+TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
+  TempFolder folder;
+  const std::string p = folder.Path(), d = p.substr(0, 1);
+  const std::vector<std::pair<std::string, std::string>> actions = {
+      {"", ""},
+      {std::string(300, 'a') + ".exe", ""},
+      {"%" + std::string(5000, 'b'), ""},
+      {"%", "folder"},
+      {"\\", "folder"},
+      {"%CD%", ""},
+      {"%NOPROC%", ""},
+      {"%NOPROC%%CD%", ""},
+      {"$", ""},
+      {".mnu", ""},
+      {"\xC4\xD6\xDC\xB6\xFF.exe", ""},
+      {"http://", ""},
+      {"*", ""},
+      {"?", ""},
+      {"a\"b<>|.exe", ""},
+  };
+  std::vector<MenuButton> buttons;
+  for (const auto& [action, description] : actions) {
+    MenuButton button = Button(action, std::string(400, 'p'));
+    button.description = description;
+    buttons.push_back(button);
+  }
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", buttons)}}), "", "BadActions");
+  EXPECT_EQ(run.Value("error"), "") << run.result;
+  EXPECT_EQ(run.Value("menu"), "main.mnu") << run.result;
+  for (size_t i = 0; i < actions.size(); ++i) {
+    std::string expected = "busy:0,held:none";
+    if (actions[i].second == "folder") expected += ",explore " + (i == 3 ? p : d + ":\\");
+    EXPECT_EQ(run.Value("bad" + std::to_string(i + 1)), expected) << "action " << i + 1;
+  }
+  EXPECT_EQ(run.Value("outside"), "0,0");
+  // "$" alone shows an empty message; ".mnu" alone is a menu the package does not hold.
+  ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
+  EXPECT_EQ(run.child.Dialogs[0].Text, "");
+  EXPECT_EQ(run.child.Dialogs[1].Text, "Could not find menu:\r.mnu");
+  EXPECT_EQ(run.child.ExitCode, 0u);
+}
+
+PLAYER_SCENARIO(CloseAfter) {
+  TfrmMenuCls& form = *frmMenuCls;
+  LaunchButton(1, &form);
+  report << "closed=" << IsWindowVisible(static_cast<HWND>(form.Handle())) << "," << Application->Terminated() << ","
+         << form.Timer2->Interval() << "," << LaunchBusy << "\n";
+}
+
+TEST(Launcher, CloseAfterHidesTheWindowAndEndsTheProgram) {
+  TempFolder folder;
+  MenuButton button = Button("");
+  button.closeAfter = pkgw::On;
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {button})}}), "", "CloseAfter");
+  EXPECT_EQ(run.Value("closed"), "0,1,200,0");
+  EXPECT_TRUE(run.child.Ended);
 }
 
 }  // namespace

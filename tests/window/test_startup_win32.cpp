@@ -34,15 +34,32 @@ int RecordBuiltInSound(const char* sound, void*, uint32_t flags) {
   return TRUE;
 }
 
+// A 32 x 32 icon file of one opaque colour (0xAARRGGBB).
+std::string SolidIconFile(uint32_t argb) {
+  std::string file;
+  auto put16 = [&](uint16_t value) { file.append(reinterpret_cast<const char*>(&value), 2); };
+  auto put32 = [&](uint32_t value) { file.append(reinterpret_cast<const char*>(&value), 4); };
+  const uint32_t pixelBytes = 32 * 32 * 4, maskBytes = 32 * 4;
+  put16(0), put16(1), put16(1);  // an icon directory of one image
+  file += std::string{32, 32, 0, 0};
+  put16(1), put16(32), put32(40 + pixelBytes + maskBytes), put32(22);
+  // The image: a bitmap header whose height counts the colour rows and the mask rows.
+  put32(40), put32(32), put32(64), put16(1), put16(32), put32(BI_RGB), put32(pixelBytes + maskBytes);
+  put32(0), put32(0), put32(0), put32(0);
+  for (int i = 0; i < 32 * 32; ++i) put32(argb);
+  file.append(maskBytes, '\0');
+  return file;
+}
+
 class Startup : public ::testing::Test {
 protected:
   // Runs the player (this program) with a package of two menus, or none.
-  PlayerRun Run(const std::string& arguments, bool withPackage = true) {
+  PlayerRun Run(const std::string& arguments, bool withPackage = true, bool closeOnStart = false) {
     std::vector<pkgw::PackageEntry> package;
     pkgw::Menu menu;
     menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(64, 48, 0x00406080))};
     if (withPackage) package = {{"MAIN.MNU", pkgw::MenuBytes(menu)}, {"sub menu.mnu", pkgw::MenuBytes(menu)}};
-    return RunPlayer(folder_, package, arguments);
+    return RunPlayer(folder_, package, arguments, "", 0, closeOnStart);
   }
   void WriteFile(const std::string& name, const std::string& content) {
     std::ofstream(folder_.Path() + name, std::ios::binary) << content;
@@ -88,15 +105,43 @@ TEST_F(Startup, PlaysTheBuiltInStartSoundAsyncAndTheExitSoundOnceAndSynchronousl
   EXPECT_TRUE(run.Has("icon=0")) << run.result;
 }
 
-TEST_F(Startup, SoundAndIconFilesBesideTheProgramReplaceTheBuiltInOnes) {
+TEST_F(Startup, SoundFilesBesideTheProgramReplaceTheBuiltInOnes) {
   WriteFile("start.wav", "RIFF");
   WriteFile("exit.wav", "RIFF");
-  // A real icon file: the one the program's own icon resource is made from.
-  std::ifstream source(ORV_TEST_ICON, std::ios::binary);
-  std::ofstream(folder_.Path() + "Orvandel.ico", std::ios::binary) << source.rdbuf();
   PlayerRun run = Run("");
   EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"file:start.wav async", "file:exit.wav sync"})) << run.result;
+}
+
+// The images of the X icon ("WxH:ARGB" of each centre pixel) all show colour; false for none.
+bool XIconShows(const std::string& images, const std::string& argb) {
+  if (images.empty() || images == "none") return false;
+  std::istringstream in(images);
+  for (std::string image; std::getline(in, image, ',');)
+    if (image.substr(image.find(':') + 1) != argb) return false;
+  return true;
+}
+
+TEST_F(Startup, AnIconFileBesideTheProgramBecomesTheWindowsIconAndTheTaskbars) {
+  WriteFile("Orvandel.ico", SolidIconFile(0xFFFF0000));
+  PlayerRun run = Run("");
   EXPECT_TRUE(run.Has("icon=1")) << run.result;
+  EXPECT_TRUE(run.Has("bigicon=ff0000")) << run.result;
+  EXPECT_TRUE(run.Has("smallicon=ff0000")) << run.result;
+  EXPECT_TRUE(XIconShows(run.Value("xicon"), "ffff0000")) << run.result;
+
+  // Without the file the window keeps the program's own icon, which is not red.
+  DeleteFileA((folder_.Path() + "Orvandel.ico").c_str());
+  run = Run("");
+  EXPECT_TRUE(run.Has("icon=0")) << run.result;
+  EXPECT_NE(run.Value("bigicon"), "ff0000") << run.result;
+  EXPECT_NE(run.Value("xicon"), "none") << run.result;
+  EXPECT_FALSE(XIconShows(run.Value("xicon"), "ffff0000")) << run.result;
+}
+
+TEST_F(Startup, ClosingTheWindowDuringFormLoadEndsTheProgram) {
+  PlayerRun run = Run("", true, true);
+  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:start async", "builtin:exit sync"})) << run.result;
 }
 
 TEST_F(Startup, ErrTxtSwitchesTheLaunchMessages) {
@@ -115,6 +160,7 @@ TEST_F(Startup, ErrTxtLineThatIsNoBooleanStopsTheStartWithTheConversionError) {
   EXPECT_EQ(run.child.Dialogs[0].Text, "'' is not a valid boolean value");
   EXPECT_EQ(run.child.Dialogs[0].Caption, "Orvandel");
   EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Error);
+  EXPECT_EQ(run.child.Dialogs[0].OwnerClass, "TfrmMenuCls") << "the report belongs to the menu window";
   EXPECT_TRUE(run.Has("cannotfind=1")) << run.result;
   EXPECT_TRUE(run.Has("noviewer=0")) << run.result;
   EXPECT_TRUE(run.Has("menu=")) << "no menu is loaded\n" << run.result;

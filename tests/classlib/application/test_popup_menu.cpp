@@ -8,43 +8,9 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "app_forms.h"
+#include "menu_chooser.h"
 
 namespace {
-
-// Chooses an item of the next popup menu this thread shows: a thread timer, which fires in the
-// menu's own loop, steps down to the item with the arrow key and presses Enter; index -1
-// presses Escape. Records where the menu showed.
-class MenuChooser {
-public:
-  explicit MenuChooser(int index) : index_(index), timer_(SetTimer(nullptr, 0, 20, Tick)) { current_ = this; }
-  ~MenuChooser() {
-    KillTimer(nullptr, timer_);
-    current_ = nullptr;
-  }
-  MenuChooser(const MenuChooser&) = delete;
-  MenuChooser& operator=(const MenuChooser&) = delete;
-  bool Shown() const { return shown_; }
-  POINT ShownAt() const { return at_; }
-
-private:
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    MenuChooser* self = current_;
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!self || self->shown_ || !menu || !IsWindowVisible(menu)) return;
-    self->shown_ = true;
-    RECT placed;
-    GetWindowRect(menu, &placed);
-    self->at_ = {placed.left, placed.top};
-    for (int i = 0; i <= self->index_; ++i) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
-    PostMessageA(menu, WM_KEYDOWN, self->index_ < 0 ? VK_ESCAPE : VK_RETURN, 0);
-  }
-  static MenuChooser* current_;
-  int index_;
-  UINT_PTR timer_;
-  bool shown_ = false;
-  POINT at_ = {0, 0};
-};
-MenuChooser* MenuChooser::current_ = nullptr;
 
 struct Clicks {
   std::vector<std::string> names;
@@ -115,6 +81,18 @@ TEST_F(PopupMenu, ARightClickShowsTheMenuWhereItWasAndTheChosenItemsHandlerRuns)
   }
 }
 
+std::string* seenReport;
+
+// Keeps the error report's text in *seenReport and presses OK, when a report is open.
+void CALLBACK ReadAndAnswerReport(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = FindWindowA("#32770", nullptr);
+  if (!box) return;
+  char text[64] = {0};
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  *seenReport = text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST_F(PopupMenu, AnItemHandlerMayOpenAFormAndItsErrorsGoToTheReport) {
   SecondaryForm* opened = nullptr;
   formMenu->Items[0]->OnClick = [&](TObject*) {
@@ -131,16 +109,8 @@ TEST_F(PopupMenu, AnItemHandlerMayOpenAFormAndItsErrorsGoToTheReport) {
 
   formMenu->Items[1]->OnClick = [](TObject*) { throw Exception("the item failed"); };
   std::string report;
-  static std::string* seen;
-  seen = &report;
-  UINT_PTR answer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-    HWND box = FindWindowA("#32770", nullptr);
-    if (!box) return;
-    char text[64] = {0};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    *seen = text;
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  });
+  seenReport = &report;
+  UINT_PTR answer = SetTimer(nullptr, 0, 50, ReadAndAnswerReport);
   {
     MenuChooser chooser(1);
     RightClick(appMainForm->Window(), 50, 60);

@@ -119,6 +119,11 @@ TEST(SecondaryForm, TheCloseHandlerChoosesWhatFollows) {
   }
 }
 
+// Presses OK on the error report when one is open.
+void CALLBACK AnswerReport(HWND, UINT, UINT_PTR, DWORD) {
+  if (HWND box = FindWindowA("#32770", nullptr)) PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST(SecondaryForm, AnErrorInTheCloseHandlerIsReportedAndTheFormStays) {
   SecondaryPtr form(new SecondaryForm);
   form->Show();
@@ -126,9 +131,7 @@ TEST(SecondaryForm, AnErrorInTheCloseHandlerIsReportedAndTheFormStays) {
     action = caFree;
     throw Exception("cannot close now");
   };
-  UINT_PTR answer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-    if (HWND box = FindWindowA("#32770", nullptr)) PostMessageA(box, WM_COMMAND, IDOK, 0);
-  });
+  UINT_PTR answer = SetTimer(nullptr, 0, 50, AnswerReport);
   SendMessageA(form->Window(), WM_CLOSE, 0, 0);
   KillTimer(nullptr, answer);
   EXPECT_TRUE(IsWindowVisible(form->Window()));

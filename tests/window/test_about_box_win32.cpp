@@ -1,0 +1,411 @@
+// The about box, opened by the popup menu's "About" item inside the player: its window and
+// components, the icon, the gradient by pixel, the logo, the link and its message, Close, many
+// boxes and what they leave behind, and a damaged logo.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "frmabout.h"
+#include "frmmenu.h"
+#include "mdlfilebin.h"
+#include "menu_chooser.h"
+#include "menu_writer.h"
+#include "player_child.h"
+
+namespace {
+
+std::string Hex(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06x", value & 0xFFFFFF);
+  return text;
+}
+
+// Uses the "About" item as its click does; the new box is frmAboutCls.
+TfrmAboutCls& OpenAboutBox() {
+  frmMenuCls->About1->OnClick(frmMenuCls->About1);
+  return *frmAboutCls;
+}
+
+HWND WindowOf(const TWinControl& control) { return static_cast<HWND>(control.Handle()); }
+
+// The pixels an icon draws on white, 32 x 32, as pixel words.
+std::vector<uint32_t> IconPixels(void* icon) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 32;
+  info.bmiHeader.biHeight = -32;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all = {0, 0, 32, 32};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DrawIconEx(dc, 0, 0, static_cast<HICON>(icon), 32, 32, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  std::vector<uint32_t> pixels(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + 32 * 32);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return pixels;
+}
+
+std::string FontOf(const TFont& font) {
+  return font.Name + " " + std::to_string(font.Height) + " " + Hex(static_cast<uint32_t>(font.Color)) + " " +
+         std::to_string(font.Style);
+}
+
+// One line per component: kind, bounds, caption, font and the kind's own settings.
+std::string Describe(TControl* control) {
+  std::ostringstream line;
+  line << control->Name() << ":";
+  if (auto* label = dynamic_cast<TLabel*>(control))
+    line << "label " << label->Transparent << label->AutoSize << label->WordWrap << " " << FontOf(label->Font) << " cursor "
+         << label->Cursor << " ";
+  else if (auto* bevel = dynamic_cast<TBevel*>(control))
+    line << "bevel " << bevel->Shape() << "," << bevel->Style() << " ";
+  else if (dynamic_cast<TImage*>(control))
+    line << "image ";
+  else if (auto* button = dynamic_cast<TButton*>(control))
+    line << "button " << button->TabStop << " " << FontOf(button->Font) << " ";
+  line << control->Left() << "," << control->Top() << "," << control->Width() << "," << control->Height() << " \""
+       << control->Caption() << "\"";
+  return line.str();
+}
+
+PLAYER_SCENARIO(AboutBoxShows) {
+  TfrmAboutCls& box = OpenAboutBox();
+  HWND window = WindowOf(box);
+  char text[64] = {0};
+  GetClassNameA(window, text, sizeof text);
+  report << "class=" << text << "\n";
+  GetWindowTextA(window, text, sizeof text);
+  report << "caption=" << text << "\n";
+  RECT placed, client;
+  GetWindowRect(window, &placed);
+  GetClientRect(window, &client);
+  report << "placed=" << placed.left << "," << placed.top << "\n"
+         << "client=" << client.right << "," << client.bottom << "\n"
+         << "visible=" << IsWindowVisible(window) << "\n"
+         << "owner=" << (GetWindow(window, GW_OWNER) == WindowOf(*frmMenuCls)) << "\n"
+         << "menuvisible=" << IsWindowVisible(WindowOf(*frmMenuCls)) << "\n"
+         << "color=" << (box.Color == clBtnFace) << "\n"
+         << "font=" << FontOf(box.Font) << "\n";
+  for (TControl* control : box.Controls()) report << "control=" << Describe(control) << "\n";
+
+  // The icon: a copy of the menu window's, not the same handle.
+  void* held = frmMenuCls->imgAboutIcon->Picture.Icon.Handle();
+  void* shown = box.Image1->Picture.Icon.Handle();
+  report << "icon=" << (shown != nullptr) << (shown != held) << (shown && IconPixels(shown) == IconPixels(held)) << "\n";
+
+  // The gradient's bitmap: each row at two points of its left part and two of its right part.
+  const TBitmap& gradient = box.Picture2->Picture.Bitmap();
+  report << "gradient=" << gradient.Width() << "x" << gradient.Height() << "\n";
+  for (int32_t row = 0; row < gradient.Height(); ++row) {
+    const uint32_t* line = gradient.ScanLine(row);
+    report << "row" << row << "=" << Hex(line[0]) << " " << Hex(line[100]) << " " << Hex(line[320]) << " "
+           << Hex(line[421]) << "\n";
+  }
+
+  const TBitmap& logo = box.Picture3->Picture.Bitmap();
+  report << "logo=" << logo.Width() << "x" << logo.Height() << "\n";
+  if (!logo.Empty())
+    report << "logopixels=" << Hex(logo.ScanLine(10)[60]) << " " << Hex(logo.ScanLine(22)[60]) << " "
+           << Hex(logo.ScanLine(2)[94]) << "\n";
+}
+
+// Red + green * 256 + blue * 65536 of gradient line i, from the blend in whole numbers:
+// red 252 - 8i/234 rounded, green 252 - 9i/234 and blue 254 - 16i/234 rounded down.
+uint32_t LineColor(int i) {
+  const uint32_t r = 252 - (8 * i + 117) / 234, g = 252 - (9 * i + 233) / 234, b = 254 - (16 * i + 233) / 234;
+  return r << 16 | g << 8 | b;  // as a pixel word: blue in the low byte
+}
+
+// Left, top, width or height (index 0 to 3) from a line of Describe.
+int Field(const std::string& line, int index) {
+  std::istringstream in(line.substr(line.rfind(' ', line.find('"') - 2) + 1));
+  int values[4] = {0, 0, 0, 0};
+  char comma;
+  in >> values[0] >> comma >> values[1] >> comma >> values[2] >> comma >> values[3];
+  return values[index];
+}
+
+std::vector<std::string> Lines(const PlayerRun& run, const std::string& prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(run.result);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+// Runs the player on a menu of one background picture with the scenario.
+PlayerRun RunAboutScenario(const char* scenario) {
+  pkgw::Menu menu;
+  menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(200, 100, 0x000000))};
+  TempFolder folder;
+  return RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", scenario);
+}
+
+TEST(AboutBox, ShowsItsComponentsIconGradientAndLogo) {
+  PlayerRun run = RunAboutScenario("AboutBoxShows");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("class=TfrmAboutCls")) << run.result;
+  EXPECT_TRUE(run.Has("caption=About")) << run.result;
+  EXPECT_TRUE(run.Has("placed=468,187")) << run.result;
+  EXPECT_TRUE(run.Has("client=441,289")) << run.result;
+  EXPECT_TRUE(run.Has("visible=1")) << run.result;
+  EXPECT_TRUE(run.Has("owner=1")) << "owned by the menu window\n" << run.result;
+  EXPECT_TRUE(run.Has("menuvisible=1")) << run.result;
+  EXPECT_TRUE(run.Has("color=1")) << run.result;
+  EXPECT_TRUE(run.Has("font=Tahoma -11 000008 0")) << run.result;  // clWindowText
+  EXPECT_TRUE(run.Has("icon=111")) << "a copy of the menu window's icon\n" << run.result;
+
+  // Creation order is stacking order, the gradient at the bottom.
+  const std::vector<std::string> controls = Lines(run, "control=");
+  ASSERT_EQ(controls.size(), 10u) << run.result;
+  const std::string fixed[] = {
+      "control=Picture2:image 9,9,422,234 \"\"",
+      "control=Bevel1:bevel 1,1 8,8,425,237 \"\"",  // frame, raised
+      "control=Picture3:image 328,11,97,45 \"\"",
+      "",  // Label2: sized to its text
+      "",  // Label1: sized to its text
+      "control=Image1:image 14,16,32,32 \"\"",
+      "control=Bevel2:bevel 2,0 14,66,410,3 \"\"",  // top line, lowered
+      "control=Label3002:label 101 Tahoma -11 000008 0 cursor 0 20,173,404,62 \"Warning: this program is "
+      "protected by copyright law and international treaties. Copying or distributing it, or any part of it, "
+      "without its owner's licence may be punished by law.\"",
+      "",  // Label5: sized to its text
+      "control=Command1:button 1 Tahoma -11 000008 0 352,256,81,25 \"&Close\"",
+  };
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (!fixed[i].empty()) {
+      EXPECT_EQ(controls[i], fixed[i]);
+    }
+  }
+  // Labels that size themselves to their text: the position, the font and a height of one line.
+  struct Sized {
+    size_t index;
+    const char* start;
+    int left, top, minHeight, maxHeight;
+  } sized[] = {
+      {3, "control=Label2:label 110 Arial -13 000008 0 cursor 0 ", 60, 40, 13, 17},
+      {4, "control=Label1:label 110 Arial -21 000008 0 cursor 0 ", 60, 16, 21, 26},
+      {8, "control=Label5:label 110 Tahoma -11 ff0000 4 cursor -21 ", 304, 222, 13, 14},  // blue, underlined, hand
+  };
+  for (const Sized& s : sized) {
+    const std::string& line = controls[s.index];
+    EXPECT_EQ(line.rfind(s.start, 0), 0u) << line;
+    EXPECT_EQ(Field(line, 0), s.left) << line;
+    EXPECT_EQ(Field(line, 1), s.top) << line;
+    EXPECT_GE(Field(line, 3), s.minHeight) << line;
+    EXPECT_LE(Field(line, 3), s.maxHeight) << line;
+    EXPECT_GT(Field(line, 2), 20) << line;
+  }
+  EXPECT_NE(controls[3].find("\"Menu player for software discs\""), std::string::npos) << controls[3];
+  EXPECT_NE(controls[4].find("\"Orvandel\""), std::string::npos) << controls[4];
+  EXPECT_NE(controls[8].find(std::string("\"") + ProductWebCaption + "\""), std::string::npos) << controls[8];
+
+  // Each row shows its own line's colour on its left part and the line above's on its right
+  // part; nothing is drawn on the right part of row 0, which stays white.
+  EXPECT_TRUE(run.Has("gradient=422x234")) << run.result;
+  EXPECT_TRUE(run.Has("row0=fcfcfe fcfcfe ffffff ffffff")) << run.result;
+  for (int row = 0; row < 234; ++row) {
+    const std::string left = Hex(LineColor(row)), right = row == 0 ? "ffffff" : Hex(LineColor(row - 1));
+    const std::string expected = "row" + std::to_string(row) + "=" + left + " " + left + " " + right + " " + right;
+    EXPECT_TRUE(run.Has(expected)) << expected << "\ngot " << run.Value("row" + std::to_string(row));
+  }
+
+  // The logo, decoded from the program's JPEG: a gold bar, a white bar and the teal ground.
+  EXPECT_TRUE(run.Has("logo=97x45")) << run.result;
+  std::istringstream logo(run.Value("logopixels"));
+  const uint32_t drawn[3] = {0xE6AA28, 0xF5F5F0, 0x11708E};
+  for (uint32_t expected : drawn) {
+    std::string word;
+    logo >> word;
+    const uint32_t got = static_cast<uint32_t>(std::stoul(word.empty() ? "0" : word, nullptr, 16));
+    for (int shift = 0; shift < 24; shift += 8)
+      EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((expected >> shift) & 0xFF), 24)
+          << Hex(got) << " for " << Hex(expected);
+  }
+}
+
+PLAYER_SCENARIO(AboutBoxWithoutHeldIcon) {
+  const TIcon none;
+  frmMenuCls->imgAboutIcon->Picture.Icon.Assign(none);
+  TfrmAboutCls& box = OpenAboutBox();
+  TIcon own;
+  own.LoadFromResource("MAINICON", 32);
+  void* shown = box.Image1->Picture.Icon.Handle();
+  report << "icon=" << (shown != nullptr) << (shown && IconPixels(shown) == IconPixels(own.Handle())) << "\n";
+}
+
+TEST(AboutBox, ShowsTheProgramsOwnIconWhenTheMenuWindowHoldsNone) {
+  PlayerRun run = RunAboutScenario("AboutBoxWithoutHeldIcon");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("icon=11")) << run.result;
+}
+
+PLAYER_SCENARIO(TwoAboutBoxes) {
+  TfrmAboutCls& first = OpenAboutBox();
+  TfrmAboutCls& second = OpenAboutBox();
+  report << "two=" << (&first != &second) << (frmAboutCls == &second) << (WindowOf(first) != WindowOf(second)) << "\n";
+  SendMessageA(WindowOf(*first.Command1), BM_CLICK, 0, 0);
+  Application->ProcessMessages();
+  report << "afterclose=" << IsWindowVisible(WindowOf(first)) << IsWindowVisible(WindowOf(second))
+         << IsWindowVisible(WindowOf(*frmMenuCls)) << IsWindow(WindowOf(first)) << "\n";
+}
+
+TEST(AboutBox, EachUseOfTheItemOpensAnotherBoxAndCloseHidesOnlyItsOwn) {
+  PlayerRun run = RunAboutScenario("TwoAboutBoxes");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("two=111")) << run.result;
+  // The first is hidden but kept; the second and the menu window stay.
+  EXPECT_TRUE(run.Has("afterclose=0111")) << run.result;
+}
+
+// Stands in for the shell: records each request and gives the answer the test chose.
+intptr_t shellAnswer = 0;
+std::string shellRequests;
+intptr_t RecordShellExecute(void* window, const char* verb, const char* file, const char* parameters,
+                            const char* directory, int32_t show) {
+  shellRequests += std::to_string(window == frmAboutCls->Handle()) + "|" + verb + "|" + file + "|" + parameters + "|" +
+                   directory + "|" + std::to_string(show) + ";";
+  return shellAnswer;
+}
+
+PLAYER_SCENARIO(AboutBoxLink) {
+  TfrmAboutCls& box = OpenAboutBox();
+  WebPageShellExecute = RecordShellExecute;
+  const LPARAM at = MAKELPARAM(box.Label5->Left() + 3, box.Label5->Top() + 3);
+  // Answers in order: file not found, success, no association, other failures.
+  for (intptr_t answer : {2, 42, 31, 0, 5, 8}) {
+    shellAnswer = answer;
+    shellRequests.clear();
+    SendMessageA(WindowOf(box), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(WindowOf(box), WM_LBUTTONUP, 0, at);
+    report << "answer" << answer << "=" << shellRequests << IsWindowVisible(WindowOf(box)) << "\n";
+  }
+}
+
+TEST(AboutBox, TheLinkOpensTheWebPageAndTellsWhenNoBrowserCanBeFound) {
+  PlayerRun run = RunAboutScenario("AboutBoxLink");
+  EXPECT_EQ(run.Value("error"), "");
+  const std::string request = std::string("1||") + ProductWebPage + "|||3;";
+  for (int answer : {2, 42, 31, 0, 5, 8})
+    EXPECT_TRUE(run.Has("answer" + std::to_string(answer) + "=" + request + "1")) << run.result;
+  // Only file not found (2) and no association (31) show the message.
+  ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
+  for (const DialogRecord& dialog : run.child.Dialogs) {
+    EXPECT_EQ(dialog.Caption, "Orvandel");
+    EXPECT_EQ(dialog.Text, std::string("Could not launch Web Browser. Please start you web browser and point it "
+                                       "to:\r\r") + ProductWebPage);
+    EXPECT_EQ(dialog.Icon, DialogIcon::Information);
+    ASSERT_EQ(dialog.Buttons.size(), 1u);
+    EXPECT_EQ(dialog.Buttons[0].Id, IDOK);
+  }
+}
+
+// Whether GDI and the window system still hold a box's objects.
+struct BoxHandles {
+  HBITMAP gradient, logo;
+  HICON icon;
+  HWND window;
+};
+
+bool IconAlive(HICON icon) {
+  ICONINFO info;
+  if (!GetIconInfo(icon, &info)) return false;
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return true;
+}
+
+PLAYER_SCENARIO(HundredAboutBoxes) {
+  std::vector<BoxHandles> boxes;
+  auto keep = [&](TfrmAboutCls& box) {
+    boxes.push_back({static_cast<HBITMAP>(box.Picture2->Picture.Bitmap().Handle()),
+                     static_cast<HBITMAP>(box.Picture3->Picture.Bitmap().Handle()),
+                     static_cast<HICON>(box.Image1->Picture.Icon.Handle()), WindowOf(box)});
+  };
+  for (int i = 0; i < 100; ++i) keep(OpenAboutBox());
+  Application->ProcessMessages();
+  int visible = 0;
+  for (const BoxHandles& box : boxes) visible += IsWindowVisible(box.window) ? 1 : 0;
+  HWND menu = WindowOf(*frmMenuCls);
+  report << "visible=" << visible << "\n"
+         << "menu=" << IsWindowVisible(menu) << IsWindowEnabled(menu) << "\n";
+  // The menu still answers a right click on its background, and its item opens one more box.
+  {
+    MenuChooser chooser(0);
+    SendMessageA(menu, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
+    SendMessageA(menu, WM_RBUTTONUP, 0, MAKELPARAM(50, 50));
+    report << "popup=" << chooser.Shown() << "\n";
+  }
+  keep(*frmAboutCls);
+  report << "boxes=" << boxes.size() << "," << (boxes[100].window != boxes[99].window) << "\n";
+  int held = 0;
+  for (const BoxHandles& box : boxes)
+    held += (GetObjectType(box.gradient) == OBJ_BITMAP) + (GetObjectType(box.logo) == OBJ_BITMAP) +
+            IconAlive(box.icon) + (IsWindow(box.window) != FALSE);
+  report << "heldbefore=" << held << "\n";
+  // The end of the program frees the boxes with everything they hold.
+  Application->Terminate();
+  Application->Run();
+  held = 0;
+  for (const BoxHandles& box : boxes)
+    held += (GetObjectType(box.gradient) != 0) + (GetObjectType(box.logo) != 0) + IconAlive(box.icon) +
+            (IsWindow(box.window) != FALSE);
+  report << "heldafter=" << held << "\n";
+}
+
+TEST(AboutBox, AHundredBoxesLeaveTheMenuWorkingAndAreFreedAtTheEnd) {
+  PlayerRun run = RunAboutScenario("HundredAboutBoxes");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("visible=100")) << run.result;
+  EXPECT_TRUE(run.Has("menu=11")) << run.result;
+  EXPECT_TRUE(run.Has("popup=1")) << run.result;
+  EXPECT_TRUE(run.Has("boxes=101,1")) << run.result;
+  EXPECT_TRUE(run.Has("heldbefore=404")) << run.result;
+  EXPECT_TRUE(run.Has("heldafter=0")) << run.result;
+}
+
+PLAYER_SCENARIO(DamagedAboutLogo) {
+  int32_t size = 0;
+  auto* logo = static_cast<BYTE*>(const_cast<void*>(LoadResourceBlock("ABOUTLOGO", "JPEG", size)));
+  DWORD old = 0;
+  if (!VirtualProtect(logo, static_cast<SIZE_T>(size), PAGE_READWRITE, &old)) {
+    report << "error=the logo cannot be changed\n";
+    return;
+  }
+  // An end marker halfway through the picture's data, then no start marker at all.
+  const BYTE middle[2] = {logo[size / 2], logo[size / 2 + 1]};
+  logo[size / 2] = 0xFF;
+  logo[size / 2 + 1] = 0xD9;
+  for (const char* damage : {"cut", "start"}) {
+    if (std::string(damage) == "start") {
+      logo[size / 2] = middle[0];
+      logo[size / 2 + 1] = middle[1];
+      logo[0] = 0;
+    }
+    TfrmAboutCls& box = OpenAboutBox();
+    report << damage << "=" << box.Picture3->Picture.Bitmap().Empty() << IsWindowVisible(WindowOf(box))
+           << !box.Picture2->Picture.Bitmap().Empty() << (box.Picture3->Left() == 328 && box.Picture3->Top() == 11)
+           << "\n";
+  }
+}
+
+TEST(AboutBox, ADamagedLogoLeavesThePictureEmptyAndTheBoxOpens) {
+  PlayerRun run = RunAboutScenario("DamagedAboutLogo");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_TRUE(run.Has("cut=1111")) << run.result;
+  EXPECT_TRUE(run.Has("start=1111")) << run.result;
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs[0].Text;
+}
+
+}  // namespace
