@@ -71,8 +71,13 @@ public:
   void BeginUpdate() { ++updateDepth_; }
   void EndUpdate() noexcept;
   bool HoldsChildWindows() const override { return updateDepth_ > 0; }
-  // The form gives the focus back to this child when it is activated again, as a dialog does.
-  void ChildFocused(TWinControl* child) override { activeControl_ = child; }
+  // The form gives the focus back to this child when it is activated again, as a dialog does;
+  // the focus has not entered it anew then.
+  bool ChildFocused(TWinControl* child) override {
+    const bool entered = child != activeControl_;
+    activeControl_ = child;
+    return entered;
+  }
 
   void BeforeDestruction() override;
   // The window procedure of the form's window; derived forms extend it.

@@ -704,7 +704,7 @@ TEST(Button, ADisabledButtonTakesNoClickFromTheKeysAndIsSkippedByTab) {
   EXPECT_TRUE(IsWindowEnabled(form->Window()));
 }
 
-TEST(Button, TheFocusComesBackToItAfterAModalDialogUnlessItWasHidden) {
+TEST(Button, TheFocusComesBackToItAfterAModalDialogWithoutEnteringItAgainUnlessItWasHidden) {
   FormPtr form(new TestForm);
   form->SetVisible(true);
   std::vector<TButton*> buttons;
@@ -725,7 +725,10 @@ TEST(Button, TheFocusComesBackToItAfterAModalDialogUnlessItWasHidden) {
   buttons[1]->SetFocus();
   showDialog();
   EXPECT_TRUE(buttons[1]->Focused()) << "focus on " << GetFocus();
-  EXPECT_EQ(entered, 2);
+  EXPECT_EQ(entered, 1) << "the focus came back; it did not enter the button anew";
+  buttons[0]->SetFocus();
+  buttons[1]->SetFocus();
+  EXPECT_EQ(entered, 2) << "the focus came from another button";
   // A hidden button gives the focus to the form, which keeps it.
   buttons[1]->SetVisible(false);
   showDialog();
