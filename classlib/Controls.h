@@ -168,6 +168,9 @@ public:
   // Paints now what is marked for redrawing, rather than when the message queue gets to it.
   void Update();
 
+  // Called when a windowed child's window gains the focus; false when the focus only comes back
+  // to the child that had it (the child's OnEnter then does not run).
+  virtual bool ChildFocused(TWinControl* child) { return true; }
   // Makes the windows of windowed children that were given this parent before its window
   // existed, or while it held their windows back.
   void CreateChildWindows();

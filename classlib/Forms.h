@@ -71,6 +71,13 @@ public:
   void BeginUpdate() { ++updateDepth_; }
   void EndUpdate() noexcept;
   bool HoldsChildWindows() const override { return updateDepth_ > 0; }
+  // The form gives the focus back to this child when it is activated again, as a dialog does;
+  // the focus has not entered it anew then.
+  bool ChildFocused(TWinControl* child) override {
+    const bool entered = child != activeControl_;
+    activeControl_ = child;
+    return entered;
+  }
 
   void BeforeDestruction() override;
   // The window procedure of the form's window; derived forms extend it.
@@ -95,6 +102,7 @@ private:
   void CommandFromChild(uintptr_t wParam, intptr_t lParam);
   std::unique_ptr<BackBuffer> buffer_;
   TControl* mouseControl_ = nullptr;  // the control the held mouse button went down on
+  TWinControl* activeControl_ = nullptr;  // the child that had the focus last
   bool mouseHeld_ = false;
   bool mouseDropped_ = false;  // the control that held the mouse was freed
   int32_t clientWidth_ = 0, clientHeight_ = 0;

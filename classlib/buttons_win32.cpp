@@ -59,7 +59,8 @@ LRESULT ButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS: {
       const LRESULT result = CallWindowProcA(SystemButtonProc(), hwnd, message, wParam, lParam);
       button = ButtonOf(hwnd);
-      if (button && button->OnEnter) DispatchGuarded([button] { button->OnEnter(button); });
+      const bool entered = button && (!button->Parent() || button->Parent()->ChildFocused(button));
+      if (entered && button->OnEnter) DispatchGuarded([button] { button->OnEnter(button); });
       return result;
     }
     case WM_MOUSEMOVE:

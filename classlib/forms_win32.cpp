@@ -209,6 +209,7 @@ void TForm::EndUpdate() noexcept {
 
 // A control freed while it holds the mouse takes the rest of that press with it.
 void TForm::ControlRemoved(TControl* control) {
+  if (control == activeControl_) activeControl_ = nullptr;
   if (control != mouseControl_) return;
   mouseControl_ = nullptr;
   mouseDropped_ = mouseHeld_;
@@ -521,6 +522,20 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       }
       return 0;
     }
+    case WM_ACTIVATE:
+      // Back from another window (a modal dialog, another program): the child that had the
+      // focus takes it again, unless it can no longer hold it.
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && activeControl_ && activeControl_->HandleAllocated()) {
+        HWND child = static_cast<HWND>(activeControl_->Handle());
+        if (IsWindowVisible(child) && IsWindowEnabled(child)) {
+          ::SetFocus(child);
+          return 0;
+        }
+      }
+      break;
+    case WM_SETFOCUS:
+      activeControl_ = nullptr;  // the form itself holds the focus
+      break;
     case WM_COMMAND:
       CommandFromChild(wParam, lParam);
       return 0;

@@ -1,6 +1,8 @@
 // The demo menu: a shaped window with a gradient background, picture buttons (one animated,
-// one with a description picture), a push-button and a text button, a description with its
-// shadow, and the clock and the date.
+// one with a description picture), a push-button and text buttons, a description with its
+// shadow, and the clock and the date. Its buttons show a sub-menu (which has a way back), show a
+// message, start the demo's own program with parameters, open the player's folder and end the
+// player.
 #include "demo_menu.h"
 
 #include <cmath>
@@ -18,11 +20,15 @@ uint32_t Bgr(int red, int green, int blue) {
   return static_cast<uint32_t>(blue) | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(red) << 16;
 }
 
-Pixels Background() {
+// A gradient from blue towards green (or, for a sub-menu, towards purple).
+Pixels Background(bool sub) {
   Pixels pixels{kWidth, kHeight, {}};
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      pixels.words.push_back(Bgr(20 + x * 40 / kWidth, 40 + y * 60 / kHeight, 90 + (x + y) * 100 / (kWidth + kHeight)));
+    for (int x = 0; x < kWidth; ++x) {
+      const int across = x * 40 / kWidth, down = y * 60 / kHeight;
+      pixels.words.push_back(sub ? Bgr(60 + down, 30 + across, 100 + (x + y) * 100 / (kWidth + kHeight))
+                                 : Bgr(20 + across, 40 + down, 90 + (x + y) * 100 / (kWidth + kHeight)));
+    }
   return pixels;
 }
 
@@ -59,14 +65,18 @@ std::string RoundedRegion() {
   return region;
 }
 
-pkgw::MenuButton Button(int kind, int left, int top, const std::string& caption, const std::string& description) {
+// A button with its action; the shortcut is what its keyboard button carries (a text button's
+// keyboard button carries its caption instead).
+pkgw::MenuButton Button(int kind, int left, int top, const std::string& caption, const std::string& shortcut,
+                        const std::string& action, const std::string& description) {
   pkgw::MenuButton button;
   button.kind = kind;
   button.left = left;
   button.top = top;
   button.caption = caption;
   button.description = description;
-  button.shortcut = caption.empty() ? "1" : std::string(1, caption[0]);
+  button.shortcut = shortcut;
+  button.action = action;
   button.width = 120;
   button.height = 28;
   button.fontName = "Tahoma";
@@ -75,17 +85,16 @@ pkgw::MenuButton Button(int kind, int left, int top, const std::string& caption,
   return button;
 }
 
-}  // namespace
-
-std::vector<pkgw::PackageEntry> DemoPackageEntries() {
+// What both menus share: the shape, the description with its shadow, the clock and the date.
+pkgw::Menu DemoMenu(const std::string& title, const std::string& description, bool sub) {
   pkgw::Menu menu;
-  menu.title = "Orvandel Demo Menu";
+  menu.title = title;
   menu.positionMode = 0;
-  menu.defaultDescription = "Point at a button to read what it does.";
+  menu.defaultDescription = description;
   menu.descriptionFont = {"Tahoma", 12, pkgw::On, pkgw::Off, pkgw::Off};
   menu.descriptionColor = {255, 236, 160};
   menu.descriptionLeft = 200;
-  menu.descriptionTop = 60;
+  menu.descriptionTop = 40;
   menu.descriptionWidth = 250;
   menu.descriptionHeight = 80;
   menu.shadowOffset = 2;
@@ -94,23 +103,33 @@ std::vector<pkgw::PackageEntry> DemoPackageEntries() {
   menu.dateShown = pkgw::On;
   menu.clockColor = {220, 230, 255};
   menu.clockLeft = 330;
-  menu.clockTop = 285;
+  menu.clockTop = 290;
   menu.dateLeft = 220;
-  menu.dateTop = 285;
-  menu.initialButton = 1;
+  menu.dateTop = 290;
   menu.transparentColorIndex = 15;
   menu.regionString = RoundedRegion();
   menu.animInterval = 120;
+  menu.pictures.push_back(pkgw::Picture(0, 0, 0, Background(sub)));
+  return menu;
+}
+
+pkgw::Menu MainMenu() {
+  pkgw::Menu menu = DemoMenu("Orvandel Demo Menu", "Point at a button to read what it does.", false);
+  menu.initialButton = 1;
   menu.descriptionPictureLeft = 200;
-  menu.descriptionPictureTop = 160;
-
-  menu.buttons = {Button(0, 40, 50, "", "A picture button with its own description picture below."),
-                  Button(0, 40, 150, "", "An animated picture button: its colours run in a loop."),
-                  Button(1, 40, 250, "&Push-button", "A Windows push-button."),
-                  Button(2, 40, 290, "Text button", "A text button in the menu's own font.")};
+  menu.descriptionPictureTop = 130;
+  menu.buttons = {
+      Button(0, 40, 40, "", "s", "sub.mnu", "Shows a sub-menu, which has a way back (key S)."),
+      Button(0, 40, 130, "", "m", "$Hello from the demo menu.\xB6\xB6This message is the action of a picture button.",
+             "Shows a message; its colours run in a loop (key M)."),
+      Button(1, 40, 250, "&Program", "p", "%demo_program.exe", "Starts the demo's own program with parameters."),
+      Button(2, 200, 250, "&Folder", "f", "%", "Opens the folder that the player is in."),
+      Button(2, 330, 250, "E&xit", "x", "", "Ends the player: a button that closes the menu after its action."),
+  };
   menu.buttons[1].animMode = 3;
+  menu.buttons[2].parameters = "-from the demo menu";
+  menu.buttons[4].closeAfter = pkgw::On;
 
-  menu.pictures.push_back(pkgw::Picture(0, 0, 0, Background()));
   menu.pictures.push_back(pkgw::Picture(1, 0, 0, Badge(72, Bgr(60, 160, 90), Bgr(200, 230, 200))));
   menu.pictures.push_back(pkgw::Picture(1, 1, 0, Badge(72, Bgr(90, 220, 120), Bgr(255, 255, 255))));
   menu.pictures.push_back(pkgw::Picture(1, 2, 0, Badge(72, Bgr(30, 100, 60), Bgr(255, 255, 255))));
@@ -121,5 +140,22 @@ std::vector<pkgw::PackageEntry> DemoPackageEntries() {
     menu.pictures.push_back(pkgw::Picture(2, 0, frame, Badge(72, cycle[frame], Bgr(240, 240, 240))));
     menu.pictures.push_back(pkgw::Picture(2, 1, frame, Badge(72, cycle[(frame + 3) % 6], Bgr(255, 255, 255))));
   }
-  return {{"main.mnu", pkgw::MenuBytes(menu)}};
+  menu.pictures.push_back(pkgw::Picture(2, 2, 0, Badge(72, Bgr(40, 40, 40), Bgr(255, 255, 255))));
+  return menu;
+}
+
+pkgw::Menu SubMenu() {
+  pkgw::Menu menu = DemoMenu("Orvandel Demo Sub-menu", "A sub-menu of the demo.", true);
+  menu.initialButton = 1;
+  menu.buttons = {
+      Button(1, 40, 40, "&Back", "b", "main.mnu", "Back to the main menu."),
+      Button(2, 40, 90, "&Say hello", "h", "$Hello from the sub-menu.", "Shows a message."),
+  };
+  return menu;
+}
+
+}  // namespace
+
+std::vector<pkgw::PackageEntry> DemoPackageEntries() {
+  return {{"main.mnu", pkgw::MenuBytes(MainMenu())}, {"sub.mnu", pkgw::MenuBytes(SubMenu())}};
 }

@@ -40,6 +40,8 @@ run_program() {
 
 echo "demo: the menu player ($RUN_ARCH build; the shipped 32-bit program is build/bin/Orvandel.exe)"
 timeout 120 "$WINE" "$run_build/bin/make_demo_package.exe" "$run_build/bin/Orvandel.exe" "$out/Orvandel.exe"
+# The program that the menu's "Program" button starts lies beside the player.
+cp "$run_build/bin/demo_program.exe" "$out/demo_program.exe"
 run_program orvandel "$out/Orvandel.exe"
 
 if [ -x demo/run-carvello.sh ] && [ -f "$run_build/bin/Carvello.exe" ]; then

@@ -1,6 +1,7 @@
 // The menu window: its design-time components, the loaded menu and the window's run-time state.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,27 @@ public:
   void AnimateButtons();
   void Timer3_Timer(TObject* Sender);
 
+  // Mouse and keyboard input: the handlers of the window's and its controls' events.
+  void FormMouseWheelDown(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y, bool& Handled);
+  void FormMouseWheelUp(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y, bool& Handled);
+  void MenBckMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  void MenBckMouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+  void MenBckMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  void AccTextMouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+  void lblAccText_MouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+  void picButton_MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  void picButton_MouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+  void picButton_MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  void picButton_Click(TObject* Sender);
+  void cmdButton_Click(TObject* Sender);
+  void cmdButton_MouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+  void cmdButton_GotFocus(TObject* Sender);
+  void cmdButton_KeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+  void btnShortcutKeyPress(TObject* Sender, char& Key);
+  void btnShortcut_GotFocus(TObject* Sender);
+  void btnShortcut_Click(TObject* Sender);
+  void btnShortcutKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+
   // The other timers' ticks: clock and date, the end, the title marquee, the deferred launch
   // and the return of the menu when an awaited program has ended.
   void Timer1_Timer(TObject* Sender);
@@ -107,6 +129,15 @@ public:
 
 private:
   void PlaySelectSound(int32_t n);
+  // The selected button's keyboard button, else its push-button, takes the focus.
+  void FocusSelectedButton();
+  // True while the control is one of button n's: no load has replaced the menu since the
+  // control's event began.
+  bool IsButtonControl(const TObject* control, int32_t n) const;
+  // An event handler that runs a method of this window with the event's arguments.
+  template <class... Args> std::function<void(Args...)> Handler(void (TfrmMenuCls::*method)(Args...)) {
+    return [this, method](Args... args) { (this->*method)(args...); };
+  }
 
   bool exitSequenceDone_ = false;
   // Controls of an earlier menu, freed once the events that may still run on them are over.

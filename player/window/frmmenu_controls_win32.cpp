@@ -33,17 +33,22 @@ void TfrmMenuCls::CreateFixedControls() {
   menu.MenBck = new TImage(this);
   menu.MenBck->SetParent(this);
   menu.MenBck->SetAutoSize(true);
+  menu.MenBck->OnMouseDown = Handler(&TfrmMenuCls::MenBckMouseDown);
+  menu.MenBck->OnMouseMove = Handler(&TfrmMenuCls::MenBckMouseMove);
+  menu.MenBck->OnMouseUp = Handler(&TfrmMenuCls::MenBckMouseUp);
   menu.MenBck->PopupMenu = PopupMenu1;
   menu.MenBck->SetBounds(0, 0, 1, 1);
   menu.MenBck->SendToBack();
 
   menu.AccText = new TImage(this);
   menu.AccText->SetParent(this);
+  menu.AccText->OnMouseMove = Handler(&TfrmMenuCls::AccTextMouseMove);
   menu.AccText->SetAutoSize(true);
 
   auto makeDescriptionLabel = [this](bool visible) {
     auto* label = new TLabel(this);
     label->SetParent(this);
+    label->OnMouseMove = Handler(&TfrmMenuCls::lblAccText_MouseMove);
     label->SetTransparent(true);
     label->SetAutoSize(false);
     label->SetVisible(visible);
@@ -87,6 +92,8 @@ void TfrmMenuCls::CreateButtonControls(int32_t n) {
   button.LblBtn = new TLabel(this);
   button.LblBtn->SetName(ControlName("LblBtn", n));
   button.LblBtn->SetParent(this);
+  button.LblBtn->OnMouseMove = Handler(&TfrmMenuCls::cmdButton_MouseMove);
+  button.LblBtn->OnClick = Handler(&TfrmMenuCls::cmdButton_Click);
   button.LblBtn->SetVisible(false);
   button.LblBtn->SetBounds(200, 60, 97, 25);
   button.Caption = "Button &" + std::to_string(n);
@@ -96,6 +103,11 @@ void TfrmMenuCls::CreateButtonControls(int32_t n) {
 
   button.WinBtn = new TButton(this);
   button.WinBtn->SetName(ControlName("WinBtn", n));
+  button.WinBtn->OnKeyPress = Handler(&TfrmMenuCls::btnShortcutKeyPress);
+  button.WinBtn->OnKeyDown = Handler(&TfrmMenuCls::cmdButton_KeyDown);
+  button.WinBtn->OnEnter = Handler(&TfrmMenuCls::cmdButton_GotFocus);
+  button.WinBtn->OnMouseMove = Handler(&TfrmMenuCls::cmdButton_MouseMove);
+  button.WinBtn->OnClick = Handler(&TfrmMenuCls::cmdButton_Click);
   button.WinBtn->TabStop = true;
   button.WinBtn->SetVisible(false);
   button.WinBtn->SetParent(this);
@@ -106,6 +118,10 @@ void TfrmMenuCls::CreateButtonControls(int32_t n) {
   button.ImgBtn = new TImage(this);
   button.ImgBtn->SetName(ControlName("ImgBtn", n));
   button.ImgBtn->SetParent(this);
+  button.ImgBtn->OnMouseDown = Handler(&TfrmMenuCls::picButton_MouseDown);
+  button.ImgBtn->OnMouseMove = Handler(&TfrmMenuCls::picButton_MouseMove);
+  button.ImgBtn->OnMouseUp = Handler(&TfrmMenuCls::picButton_MouseUp);
+  button.ImgBtn->OnClick = Handler(&TfrmMenuCls::picButton_Click);
   button.ImgBtn->SetVisible(false);
   button.ImgBtn->SetAutoSize(true);
   button.AnimMode = 0;
@@ -113,6 +129,10 @@ void TfrmMenuCls::CreateButtonControls(int32_t n) {
 
   button.KeyBtn = new TButton(this);
   button.KeyBtn->SetName(ControlName("KeyBtn", n));
+  button.KeyBtn->OnKeyPress = Handler(&TfrmMenuCls::btnShortcutKeyPress);
+  button.KeyBtn->OnKeyDown = Handler(&TfrmMenuCls::btnShortcutKeyDown);
+  button.KeyBtn->OnEnter = Handler(&TfrmMenuCls::btnShortcut_GotFocus);
+  button.KeyBtn->OnClick = Handler(&TfrmMenuCls::btnShortcut_Click);
   button.KeyBtn->TabStop = true;
   button.KeyBtn->SetParent(this);
   button.KeyBtn->SetBounds(-40, -40, 20, 20);

@@ -25,7 +25,7 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
     auto* timer = new TTimer(this);
     timer->SetName(name);
     timer->SetInterval(0);
-    timer->SetOnTimer([this, tick](TObject* sender) { (this->*tick)(sender); });
+    timer->SetOnTimer(Handler(tick));
     return timer;
   };
   tmrARstr = makeTimer("tmrARstr", &TfrmMenuCls::tmrARstr_Timer);
@@ -46,7 +46,7 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   About1->SetName("About1");
   About1->Caption = "About";
   About1->ImageIndex = 0;
-  About1->OnClick = [this](TObject* sender) { About1Click(sender); };
+  About1->OnClick = Handler(&TfrmMenuCls::About1Click);
   PopupMenu1->Add(About1);
 
   Timer2 = makeTimer("Timer2", &TfrmMenuCls::Timer2Timer);
@@ -56,10 +56,12 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   Timer5 = makeTimer("Timer5", &TfrmMenuCls::Timer5Timer);
   PopupMenu1->Images = ImageList1;
   PopupMenu = PopupMenu1;
+  OnMouseWheelDown = Handler(&TfrmMenuCls::FormMouseWheelDown);
+  OnMouseWheelUp = Handler(&TfrmMenuCls::FormMouseWheelUp);
 
   SetVisible(true);
-  OnCreate = [this](TObject* sender) { Form_Load(sender); };
-  OnDestroy = [this](TObject* sender) { Form_Unload(sender); };
+  OnCreate = Handler(&TfrmMenuCls::Form_Load);
+  OnDestroy = Handler(&TfrmMenuCls::Form_Unload);
   // Controls of an earlier menu are freed when no event handler can still be running on them.
   Application->OnIdle = [this] { FreeRetiredControls(); };
   CreateWindowAndRunOnCreate("TfrmMenuCls");

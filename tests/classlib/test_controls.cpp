@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "DateUtils.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "dialog_answerer.h"
 
 namespace {
 
@@ -700,6 +702,40 @@ TEST(Button, ADisabledButtonTakesNoClickFromTheKeysAndIsSkippedByTab) {
   EXPECT_FALSE(IsWindowEnabled(form->Window()));
   form->SetEnabled(true);
   EXPECT_TRUE(IsWindowEnabled(form->Window()));
+}
+
+TEST(Button, TheFocusComesBackToItAfterAModalDialogWithoutEnteringItAgainUnlessItWasHidden) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  std::vector<TButton*> buttons;
+  for (const char* caption : {"&a", "&b"}) {
+    auto* button = new TButton(form.get());
+    button->TabStop = true;
+    button->SetParent(form.get());
+    button->SetBounds(10, 10, 60, 20);
+    button->SetCaption(caption);
+    buttons.push_back(button);
+  }
+  int entered = 0;
+  buttons[1]->OnEnter = [&entered](TObject*) { ++entered; };
+  auto showDialog = [] {
+    DialogAnswerer answerer;
+    CreateMessageDialog("Text", mtInformation, mbOKOnly)->ShowModal();
+  };
+  buttons[1]->SetFocus();
+  showDialog();
+  EXPECT_TRUE(buttons[1]->Focused()) << "focus on " << GetFocus();
+  EXPECT_EQ(entered, 1) << "the focus came back; it did not enter the button anew";
+  buttons[0]->SetFocus();
+  buttons[1]->SetFocus();
+  EXPECT_EQ(entered, 2) << "the focus came from another button";
+  // A hidden button gives the focus to the form, which keeps it.
+  buttons[1]->SetVisible(false);
+  showDialog();
+  EXPECT_EQ(GetFocus(), form->Window());
+  buttons[1]->SetVisible(true);
+  showDialog();
+  EXPECT_EQ(GetFocus(), form->Window());
 }
 
 TEST(DateTexts, AreTheLocalesFormatsOfNow) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "e2e_support.h"
 #include "menu_writer.h"
 #include "package_writer.h"
 #include "temp_folder.h"
@@ -57,24 +58,6 @@ TEST(PlayerEndToEnd, DamagedPackagesShowTheirMessagesAndEndTheProgram) {
     EXPECT_EQ(texts, c.messages) << c.what;
   }
 }
-
-// Finds a visible top-level window of the class that belongs to the process, looking until
-// waitMs have passed (once for 0).
-HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, windowClass, nullptr))) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == processId && IsWindowVisible(window)) return window;
-    }
-    if (GetTickCount() - start >= waitMs) return nullptr;
-    Sleep(50);
-  }
-}
-
-HWND FindMenuWindow(DWORD processId, DWORD waitMs) { return FindProcessWindow(processId, "TfrmMenuCls", waitMs); }
 
 TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
   TempFolder folder;

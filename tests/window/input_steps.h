@@ -1,0 +1,41 @@
+// Input sequences for the menu window, run inside the player: each step posts a real message
+// (or sets up the state that a menu change leaves) and the child reports the window's state
+// after it; the test compares each report with the step's expectation.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "player_child.h"
+
+enum class Input {
+  Move, LeftDown, LeftUp, RightDown, RightUp,  // at client position (x, y)
+  Key, ShiftKey, AltKey,                       // virtual key x, to the focused window
+  Char,                                        // character x, to the focused window
+  WheelDown, WheelUp,                          // one wheel step
+  Select,                                      // SelectedButton := x, as a menu change can leave it
+  Load,                                        // loads the menu named name
+  Watch,      // watches the control named name: "watched=" tells when it was freed
+  Idle,       // the application's idle time, as its message loop runs it
+};
+
+struct InputStep {
+  Input input;
+  int x = 0, y = 0;
+  // The state after the step: "name=value" items, each of which the report must hold.
+  const char* expected = "";
+  const char* name = "";
+  // False: the next step's message is posted before any is handled, as input that arrives at once.
+  bool handle = true;
+};
+
+// Runs the steps in the player and reports "step<i>=<state>" for each handled step. A launch
+// shows in the state as "launched=<button>:<its state>" when the launch played that button's
+// click file ("click<n>.wav" beside the program); a click of a text or Windows button waits
+// for its deferred launch ("deferred=1"). A watched control is "alive" until it is freed, then
+// "freed-in-event" when one of its own event handlers was running, "freed-at-idle" when the
+// idle time freed it, and "freed-early" when anything else did.
+void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report);
+
+// Checks each step's report against its expectation.
+void ExpectInputSteps(const std::vector<InputStep>& steps, const PlayerRun& run);
