@@ -150,6 +150,9 @@ pkgw::Menu SubMenu() {
   menu.buttons = {
       Button(1, 40, 40, "&Back", "b", "main.mnu", "Back to the main menu."),
       Button(2, 40, 90, "&Say hello", "h", "$Hello from the sub-menu.", "Shows a message."),
+      // The menu names a folder that is not there: the player finds the program beside itself.
+      Button(2, 40, 140, "&Moved program", "o", "%moved\\demo_program.exe",
+             "Starts the demo's program from a folder it has moved out of."),
   };
   return menu;
 }
