@@ -4,8 +4,9 @@
 # menu window's load, memory, animation step and sub-menu switches against zlib, direct blits
 # and the platform's floor (bench/menu_bench.cpp, bench/platform_floor.cpp), then the window
 # region of long region strings (bench/region_bench.cpp), then the whole-drive search against a
-# bare walk of the same tree (bench/search_bench.cpp). SWITCHES sets the number of sub-menu
-# switches (default 200; fewer for a quick run).
+# bare walk of the same tree (bench/search_bench.cpp), then a mouse move's highlight against
+# blitting the highlighted picture directly (bench/highlight_bench.cpp). SWITCHES sets the
+# number of sub-menu switches (default 200; fewer for a quick run).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -13,7 +14,7 @@ tools/setup.sh >/dev/null
 source tools/arch.sh
 build=$(build_dir_for "$RUN_ARCH")
 [ -f "$build/CMakeCache.txt" ] || ARCH=$RUN_ARCH tools/build.sh >/dev/null
-cmake --build "$build" --target picture_bench menu_bench region_bench search_bench >/dev/null
+cmake --build "$build" --target picture_bench menu_bench region_bench search_bench highlight_bench >/dev/null
 
 source tools/wine-env.sh
 trap wine_env_stop EXIT
@@ -27,3 +28,5 @@ echo "== window region"
 "$WINE" "$build/bench/region_bench.exe"
 echo "== missing-target search"
 "$WINE" "$build/bench/search_bench.exe"
+echo "== mouse-move highlight"
+"$WINE" "$build/bench/highlight_bench.exe"
