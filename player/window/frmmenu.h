@@ -134,6 +134,7 @@ private:
   // True while the control is one of button n's: no load has replaced the menu since the
   // control's event began.
   bool IsButtonControl(const TObject* control, int32_t n) const;
+  bool SelectSenderButton(TObject* Sender, int32_t& n);
   // An event handler that runs a method of this window with the event's arguments.
   template <class... Args> std::function<void(Args...)> Handler(void (TfrmMenuCls::*method)(Args...)) {
     return [this, method](Args... args) { (this->*method)(args...); };

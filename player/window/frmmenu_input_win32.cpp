@@ -169,13 +169,19 @@ void TfrmMenuCls::cmdButton_KeyDown(TObject* Sender, uint16_t& Key, TShiftState 
 
 // --- Keyboard buttons -------------------------------------------------------------------------------
 
-void TfrmMenuCls::btnShortcut_GotFocus(TObject* Sender) {
-  int32_t n = 0;
-  if (!SenderButton(Sender, n)) return;
+// Selects and highlights the sender's button, then pumps; false when the sender names no button
+// or its menu was replaced meanwhile.
+bool TfrmMenuCls::SelectSenderButton(TObject* Sender, int32_t& n) {
+  if (!SenderButton(Sender, n)) return false;
   SelectedButton = n;
   HighlightButton(n);
   Application->ProcessMessages();
-  if (!IsButtonControl(Sender, n)) return;
+  return IsButtonControl(Sender, n);
+}
+
+void TfrmMenuCls::btnShortcut_GotFocus(TObject* Sender) {
+  int32_t n = 0;
+  if (!SelectSenderButton(Sender, n)) return;
   // Frame 0 of the highlighted picture again, and its animation from the start.
   MenuRecord.Buttons[n].ImgBtn->Tag = -1;
   SetButtonState(n, 1, false);
@@ -183,11 +189,7 @@ void TfrmMenuCls::btnShortcut_GotFocus(TObject* Sender) {
 
 void TfrmMenuCls::btnShortcut_Click(TObject* Sender) {
   int32_t n = 0;
-  if (!SenderButton(Sender, n)) return;
-  SelectedButton = n;
-  HighlightButton(n);
-  Application->ProcessMessages();
-  if (!IsButtonControl(Sender, n)) return;
+  if (!SelectSenderButton(Sender, n)) return;
   if (MenuRecord.Buttons[n].Kind != kindPicture) {
     LaunchButton(n, this);
     return;
