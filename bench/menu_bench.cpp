@@ -7,9 +7,13 @@
 //   plus the constant of the process without the menu);
 // - one animation step against blitting the same 100 frames to the window directly (goal: at
 //   most 1.5 times), and the area that a step redraws;
+// - a mouse move onto a new button, from its posting to the end of the paint that puts the
+//   button's highlighted picture on the window (the moves alternate between buttons 1 and 3;
+//   the sounds are silent), against blitting that picture to the window directly;
 // - GDI objects and memory after 200 loads of a sub-menu and back against after the first two.
-// The load and the step are also set against the platform's floor: bench/platform_floor.cpp,
-// a bare Win32 program doing only their unavoidable work, run after the player.
+// The load, the step and the move are also set against the platform's floor:
+// bench/platform_floor.cpp, a bare Win32 program doing only their unavoidable work, in turns
+// with the player. The parent ends with one line per goal.
 #include <windows.h>
 #include <psapi.h>
 #include <zlib.h>
@@ -44,6 +48,7 @@ const char kChildVariable[] = "ORV_MENU_BENCH";
 constexpr int kLoadRounds = 5;
 constexpr int kAnimationRounds = 7;
 constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
+constexpr int kHighlightRounds = 15, kMovesPerRound = 20;
 int switches = 200;  // a first argument sets another number, for a quick run
 
 // --- the parent: writes the player copy and the blocks, runs it and the floor program, prints
@@ -118,8 +123,8 @@ void PrintResults(const std::string& name, Figures& figures) {
 }
 
 void PrintAgainstFloor(Figures& figures) {
-  if (!figures.count("load") || !figures.count("floor_load") || !figures.count("step") || !figures.count("floor_step"))
-    return;
+  for (const char* name : {"load", "floor_load", "step", "floor_step", "move", "floor_move"})
+    if (!figures.count(name)) return;
   std::printf("against the platform floor\n");
   std::printf("  load: LoadMenu %.1f ms, the floor's %.1f ms: ratio %.2f (the floor itself is %.2f times zlib "
               "alone)\n",
@@ -129,6 +134,22 @@ void PrintAgainstFloor(Figures& figures) {
               "direct blits)\n",
               figures["step"], figures["floor_step"], figures["step"] / figures["floor_step"],
               figures["floor_step"] / figures["floor_blit"]);
+  std::printf("  mouse move onto a new button: %.3f ms, the floor's %.3f ms: ratio %.2f (the floor itself is %.2f "
+              "times its direct blit)\n",
+              figures["move"], figures["floor_move"], figures["move"] / figures["floor_move"],
+              figures["floor_move"] / figures["floor_move_blit"]);
+}
+
+// The goals of this benchmark, one line each.
+void PrintGoals(Figures& figures) {
+  const auto goal = [&](const char* name, const char* figure, const char* baseline, double most) {
+    if (figures.count(figure) && figures.count(baseline))
+      std::printf("goal %s: ratio %.2f (at most %.2f)\n", name, figures[figure] / figures[baseline], most);
+  };
+  goal("load-floor", "load", "floor_load", 1.15);
+  goal("step-floor", "step", "floor_step", 1.15);
+  goal("highlight-floor", "move", "floor_move", 1.3);
+  goal("memory-drawn", "drawn_bytes", "decoded_bytes", 1.3);
 }
 
 int RunParent() {
@@ -167,6 +188,7 @@ int RunParent() {
   PrintResults(floorResults, figures);
   if (!ended) std::printf("the player or the floor program did not end in time\n");
   PrintAgainstFloor(figures);
+  PrintGoals(figures);
   for (const char* name : {"player.exe", "blocks.bin", "results.txt", "floor.txt"})
     DeleteFileA((folder + name).c_str());
   RemoveDirectoryA(folder.c_str());
@@ -259,6 +281,88 @@ void BlitFramesDirectly(int frame) {
   DeleteDC(source);
   ReleaseDC(hwnd, window);
   GdiFlush();
+}
+
+// The two buttons that the moves alternate between, and a point over each that no other button
+// covers (the buttons of a row overlap by 18 pixels).
+constexpr int32_t kMoveButtons[2] = {1, 3};
+constexpr POINT kMovePoints[2] = {{30, 24}, {200, 24}};
+
+HWND MenuWindow() { return static_cast<HWND>(frmMenuCls->Handle()); }
+
+HBITMAP HighlightedPicture(int32_t button) {
+  return static_cast<HBITMAP>(frmMenuCls->MenuRecord.Buttons[button].Pictures[1][0]->Handle());
+}
+
+// A mouse move over the button as the system delivers it, through the message queue, up to
+// the end of the window's paint.
+void MoveOnto(int which) {
+  HWND hwnd = MenuWindow();
+  PostMessageA(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(kMovePoints[which].x, kMovePoints[which].y));
+  Application->ProcessMessages();
+  UpdateWindow(hwnd);
+  GdiFlush();
+}
+
+// The button's highlighted picture blitted straight from its bitmap to the window.
+void BlitHighlightedDirectly(int which) {
+  const TImage& image = *frmMenuCls->MenuRecord.Buttons[kMoveButtons[which]].ImgBtn;
+  HWND hwnd = MenuWindow();
+  HDC window = GetDC(hwnd);
+  HDC source = CreateCompatibleDC(window);
+  HGDIOBJ old = SelectObject(source, HighlightedPicture(kMoveButtons[which]));
+  BitBlt(window, image.Left(), image.Top(), image.Width(), image.Height(), source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+  ReleaseDC(hwnd, window);
+  GdiFlush();
+}
+
+// Whether a move made the button the highlighted one with its highlighted picture on the
+// window: the pixel at the move's point against the picture's own.
+bool Highlighted(int which) {
+  const int32_t button = kMoveButtons[which];
+  const TImage& image = *frmMenuCls->MenuRecord.Buttons[button].ImgBtn;
+  HWND hwnd = MenuWindow();
+  HDC window = GetDC(hwnd);
+  const COLORREF shown = GetPixel(window, kMovePoints[which].x, kMovePoints[which].y);
+  ReleaseDC(hwnd, window);
+  HDC source = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(source, HighlightedPicture(button));
+  const COLORREF own = GetPixel(source, kMovePoints[which].x - image.Left(), kMovePoints[which].y - image.Top());
+  SelectObject(source, old);
+  DeleteDC(source);
+  return frmMenuCls->HighlightedButton == button && shown == own;
+}
+
+// The milliseconds of one piece of work, as the mean of a round of them over the two buttons.
+template <class F> double PerMove(F&& work) {
+  return TimeOf([&] {
+           for (int move = 0; move < kMovesPerRound; ++move) work(move % 2);
+         }) /
+         kMovesPerRound;
+}
+
+// Mouse moves onto a new button, each round in a turn of its own beside the floor program's.
+void MeasureHighlight(FILE* out, Turns& turns) {
+  for (int which = 0; which < 2; ++which) {
+    MoveOnto(which);
+    if (!Highlighted(which))
+      std::fprintf(out, "a mouse move did not put button %d's highlighted picture on the window\n",
+                   kMoveButtons[which]);
+  }
+  std::vector<double> moves, blits;
+  for (int round = 0; round < kHighlightRounds; ++round) {
+    moves.push_back(PerMove(MoveOnto));
+    blits.push_back(PerMove(BlitHighlightedDirectly));
+    turns.Pass();
+  }
+  const double move = Median(moves), blit = Median(blits);
+  std::fprintf(out, "#figure move %.4f\n#figure move_blit %.4f\n", move, blit);
+  std::fprintf(out, "mouse move onto a new button (median of %d rounds of %d moves; sounds silent)\n",
+               kHighlightRounds, kMovesPerRound);
+  std::fprintf(out, "  its highlighted picture blitted directly  %8.3f ms\n", blit);
+  std::fprintf(out, "  move to highlighted picture on the window %8.3f ms   ratio %.2f\n", move, move / blit);
 }
 
 int64_t RegionArea(HRGN region) {
@@ -382,8 +486,10 @@ int RunChild(std::string resultFile) {
   std::fprintf(out, "  the constant holds %.1f MB of the benchmark's own (the zlib blocks and a buffer): the "
                     "player's own is %.1f MB\n",
                ownData / 1e6, (before.privateBytes - ownData) / 1e6);
-  std::fprintf(out, "  after drawing them (they move into DIB sections) = %.3f D + the constant\n",
+  std::fprintf(out, "  after drawing them = %.3f D + the constant (goal: at most 1.3 D)\n",
                (animated.privateBytes - before.privateBytes) / decoded);
+  std::fprintf(out, "#figure drawn_bytes %.0f\n#figure decoded_bytes %.0f\n", animated.privateBytes - before.privateBytes,
+               decoded);
 
   std::fflush(out);
 
@@ -409,6 +515,7 @@ int RunChild(std::string resultFile) {
   std::fprintf(out, "  100 frames blitted directly   %8.3f ms\n", blit);
   std::fprintf(out, "  AnimateButtons and its paint  %8.3f ms   ratio %.2f (goal: at most 1.50)\n", step, step / blit);
   RedrawnArea(out, 40);
+  MeasureHighlight(out, turns);
   turns.Finish();
 
   std::fflush(out);

@@ -132,7 +132,8 @@ double ReadPictureRecords(const std::string& folder, const std::string& file, in
   return elapsed;
 }
 
-bool Run(const char* kind, Pixels (*make)(int32_t, int32_t, uint32_t), const fs::path& folder) {
+// The ratio of reading the records to zlib alone.
+double Run(const char* kind, Pixels (*make)(int32_t, int32_t, uint32_t), const fs::path& folder) {
   const Menu menu = HeavyMenu(make);
   const MenuStream written = WriteMenu(menu);
   const std::string file = std::string("heavy-") + kind + ".exe";
@@ -159,7 +160,7 @@ bool Run(const char* kind, Pixels (*make)(int32_t, int32_t, uint32_t), const fs:
   std::printf("  reading picture records  %8.1f ms\n", read);
   std::printf("  ratio                    %8.2f  (goal: at most 1.30; median of %d rounds)\n", ratio, kRounds);
   if (pixels * 4 != static_cast<int64_t>(inflated)) std::printf("  pixel count differs from the blocks!\n");
-  return ratio <= 1.3;
+  return ratio;
 }
 
 }  // namespace
@@ -167,9 +168,10 @@ bool Run(const char* kind, Pixels (*make)(int32_t, int32_t, uint32_t), const fs:
 int main() {
   const fs::path folder = fs::temp_directory_path() / "orvandel-picture-bench";
   fs::create_directories(folder);
-  const bool photo = Run("photo-like", PhotoLike, folder);
-  const bool flat = Run("flat", FlatArtwork, folder);
+  const double photo = Run("photo-like", PhotoLike, folder);
+  const double flat = Run("flat", FlatArtwork, folder);
   fs::remove_all(folder);
-  std::printf("goal %s\n", photo && flat ? "met" : "NOT met");
+  std::printf("goal decode-photo: ratio %.2f (at most 1.30)\ngoal decode-flat: ratio %.2f (at most 1.30)\n", photo,
+              flat);
   return 0;
 }

@@ -7,6 +7,9 @@
 //   pictures, create the 100 push-button windows, show the window and paint it.
 // - Animation step: mark the 100 buttons' rectangles and paint their next frames in the paint
 //   message, against blitting the same frames to the window DC directly.
+// - Highlight: a WM_MOUSEMOVE posted onto another button marks the old and the new button's
+//   rectangles, and the paint message blits the old one's normal and the new one's highlighted
+//   picture, against blitting the highlighted picture to the window DC directly.
 // Usage: platform_floor BLOCKS RESULTS, with the blocks file that menu_bench writes (the
 // background, then for each button states 0 to 2 with frames 0 to 8). Its measured rounds take
 // turns with the player's (turns.h).
@@ -30,6 +33,11 @@ constexpr int kButtons = 100, kStates = 3, kFrames = 9;
 constexpr int kWidth = 800, kHeight = 600, kButtonWidth = 96, kButtonHeight = 48;
 constexpr int kColumns = (kWidth - kButtonWidth) / 78 + 1;
 constexpr int kLoadRounds = 5, kAnimationRounds = 7, kStepsPerRound = 45;
+constexpr int kHighlightRounds = 15, kMovesPerRound = 20;
+// The buttons that the moves alternate between (menu_bench's buttons 1 and 3), and a point over
+// each that no other button covers.
+constexpr int kMoveButtons[2] = {0, 2};
+constexpr POINT kMovePoints[2] = {{30, 24}, {200, 24}};
 
 RECT ButtonRect(int b) {
   const int left = b % kColumns * 78, top = b / kColumns * 54;
@@ -74,6 +82,30 @@ struct Scene {
 
 HDC sourceDC = nullptr;
 
+// The two buttons' normal and highlighted pictures, and which of them the pointer is over.
+struct Highlight {
+  HBITMAP normal[2] = {}, highlighted[2] = {};
+  int lit = -1;
+} highlight;
+
+// A mouse move onto the other button: the old one turns normal, the new one highlighted.
+void MoveTo(HWND hwnd, int x, int y) {
+  const POINT at = {x, y};
+  for (int which = 0; which < 2; ++which) {
+    const RECT r = ButtonRect(kMoveButtons[which]);
+    if (!PtInRect(&r, at) || which == highlight.lit) continue;
+    if (highlight.lit >= 0) {
+      const RECT old = ButtonRect(kMoveButtons[highlight.lit]);
+      scene.buttons[kMoveButtons[highlight.lit]] = highlight.normal[highlight.lit];
+      InvalidateRect(hwnd, &old, FALSE);
+    }
+    scene.buttons[kMoveButtons[which]] = highlight.highlighted[which];
+    InvalidateRect(hwnd, &r, FALSE);
+    highlight.lit = which;
+    return;
+  }
+}
+
 void PaintScene(HDC dc, const RECT& box) {
   HGDIOBJ old = nullptr;
   if (scene.whole) {
@@ -95,6 +127,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
+    case WM_MOUSEMOVE:
+      MoveTo(hwnd, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);
@@ -214,6 +249,24 @@ struct Floor {
     GdiFlush();
   }
 
+  // A mouse move posted over the button, through the message queue, up to the end of the paint.
+  void MoveOnto(int which) {
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(kMovePoints[which].x, kMovePoints[which].y));
+    ProcessMessages();
+    UpdateWindow(window);
+    GdiFlush();
+  }
+
+  void BlitHighlightedDirectly(int which) {
+    HDC dc = GetDC(window);
+    const RECT r = ButtonRect(kMoveButtons[which]);
+    HGDIOBJ old = SelectObject(sourceDC, highlight.highlighted[which]);
+    BitBlt(dc, r.left, r.top, kButtonWidth, kButtonHeight, sourceDC, 0, 0, SRCCOPY);
+    SelectObject(sourceDC, old);
+    ReleaseDC(window, dc);
+    GdiFlush();
+  }
+
   // The buttons' next frames, marked together as one region and painted in the paint message.
   void Step(HBITMAP const* frames) {
     HRGN area = CreateRectRgn(0, 0, 0, 0), one = CreateRectRgn(0, 0, 0, 0);
@@ -306,13 +359,40 @@ int Run(const char* blocksName, FILE* out) {
     floor.Hide();
     turns.Pass();
   }
-  turns.Finish();
   for (HBITMAP bitmap : frames) DeleteObject(bitmap);
+
+  // The moves go between the two buttons' frame 0 of states 0 and 1, over the loaded menu.
+  for (int which = 0; which < 2; ++which) {
+    const int b = kMoveButtons[which];
+    highlight.normal[which] = floor.menu->shown[b];
+    void* bits = nullptr;
+    highlight.highlighted[which] = NewDib(kButtonWidth, kButtonHeight, &bits);
+    InflatePixelBlock(floor.file, floor.blocks[1 + b * kStates * kFrames + kFrames], bits);
+  }
+  std::copy(std::begin(floor.menu->shown), std::end(floor.menu->shown), scene.buttons);
+  const auto perMove = [](auto&& work) {
+    return TimeOf([&] {
+             for (int move = 0; move < kMovesPerRound; ++move) work(move % 2);
+           }) /
+           kMovesPerRound;
+  };
+  std::vector<double> moveTimes, moveBlitTimes;
+  for (int round = 0; round < kHighlightRounds; ++round) {
+    floor.ShowPainted();
+    moveTimes.push_back(perMove([&](int which) { floor.MoveOnto(which); }));
+    moveBlitTimes.push_back(perMove([&](int which) { floor.BlitHighlightedDirectly(which); }));
+    floor.Hide();
+    turns.Pass();
+  }
+  turns.Finish();
+  for (HBITMAP bitmap : highlight.highlighted) DeleteObject(bitmap);
 
   const double zlib = Median(zlibTimes), load = Median(loadTimes);
   const double step = Median(stepTimes), blit = Median(blitTimes);
   std::fprintf(out, "#figure floor_zlib %.3f\n#figure floor_load %.3f\n", zlib, load);
   std::fprintf(out, "#figure floor_blit %.3f\n#figure floor_step %.3f\n", blit, step);
+  const double move = Median(moveTimes), moveBlit = Median(moveBlitTimes);
+  std::fprintf(out, "#figure floor_move %.4f\n#figure floor_move_blit %.4f\n", move, moveBlit);
   std::fprintf(out, "platform floor (a bare Win32 program doing the unavoidable part of the same work)\n");
   std::fprintf(out, "  load (median of %d)\n", kLoadRounds);
   std::fprintf(out, "    zlib inflate alone              %8.1f ms\n", zlib);
@@ -324,6 +404,12 @@ int Run(const char* blocksName, FILE* out) {
   std::fprintf(out, "    100 frames blitted directly     %8.3f ms\n", blit);
   std::fprintf(out, "    the same frames marked as one region and painted in the paint message %.3f ms   ratio %.2f\n",
                step, step / blit);
+  std::fprintf(out, "  mouse move onto a new button (median of %d rounds of %d moves)\n", kHighlightRounds,
+               kMovesPerRound);
+  std::fprintf(out, "    its highlighted picture blitted directly %8.3f ms\n", moveBlit);
+  std::fprintf(out, "    posted move, two rectangles marked, two pictures painted in the paint message %.3f ms   "
+                    "ratio %.2f\n",
+               move, move / moveBlit);
   DestroyWindow(floor.window);
   DeleteDC(sourceDC);
   return 0;

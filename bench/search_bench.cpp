@@ -151,6 +151,7 @@ int main() {
   std::printf("    without that                %8.3f s   ratio %.2f (goal: at most 1.20)\n", s - shown, (s - shown) / b);
   std::printf("  SearchTree, no window      %8.3f s   %6.1f us per folder   ratio %.2f (the search below the "
               "player's folder)\n", w, w * 1e6 / folders, w / b);
+  std::printf("goal search-walk: ratio %.2f (at most 1.20)\n", (s - shown) / b);
   std::printf("memory (queued path bytes P = %.2f MB)\n", pathBytes / 1e6);
   std::printf("  the queue's own bytes          %6.2f MB = %.2f P\n", queue.Bytes() / 1e6,
               static_cast<double>(queue.Bytes()) / pathBytes);

@@ -44,6 +44,9 @@ public:
   // The image's HBITMAP, a DIB section made at the first call, for drawing from; nullptr when
   // Empty, and in the native build.
   void* Handle() const;
+  // Copies the top-left width x height pixels onto the DC at its origin, straight from the
+  // pixels' memory: drawing makes no DIB section, so a drawn picture is held once. Windows only.
+  void Draw(void* dc, int32_t width, int32_t height) const;
 
 private:
   void CheckRow(int32_t row) const;

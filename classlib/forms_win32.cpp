@@ -223,7 +223,7 @@ TControl* TForm::ControlAtPos(int32_t x, int32_t y) const {
   const auto& controls = Controls();
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     TControl* control = *it;
-    if (control->Visible() && dynamic_cast<TGraphicControl*>(control) && Contains(*control, x, y)) return control;
+    if (control->Visible() && Contains(*control, x, y) && dynamic_cast<TGraphicControl*>(control)) return control;
   }
   return nullptr;
 }
@@ -261,21 +261,27 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
   if (regionHandle) CombineRgn(area, area, static_cast<HRGN>(regionHandle), RGN_AND);
   CombineRgn(uncovered, area, nullptr, RGN_COPY);
   bool allOpaque = true;
+  RECT box;
+  bool covered = GetRgnBox(uncovered, &box) == NULLREGION;
   const auto& controls = Controls();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+  for (auto it = controls.rbegin(); it != controls.rend() && !covered; ++it) {
+    if (!(*it)->Visible()) continue;
     auto* graphic = dynamic_cast<TGraphicControl*>(*it);
-    if (!graphic || !graphic->Visible() || graphic->Width() <= 0 || graphic->Height() <= 0) continue;
+    if (!graphic || graphic->Width() <= 0 || graphic->Height() <= 0) continue;
     const RECT bounds = {graphic->Left(), graphic->Top(), graphic->Left() + graphic->Width(),
                          graphic->Top() + graphic->Height()};
-    if (!RectInRegion(uncovered, &bounds)) continue;
+    // Most controls lie outside a small area: the box answers that without asking the region.
+    RECT meet;
+    if (!IntersectRect(&meet, &bounds, &box) || !RectInRegion(uncovered, &bounds)) continue;
     if (scratch) SetRectRgn(scratch, bounds.left, bounds.top, bounds.right, bounds.bottom);
     else if (!(scratch = CreateRectRgnIndirect(&bounds))) continue;
     const int shape = CombineRgn(scratch, scratch, uncovered, RGN_AND);
     if (shape <= NULLREGION) continue;
     const bool opaque = graphic->Opaque();
-    RECT box;
+    RECT partBox;
     HRGN part = nullptr;
-    if (!opaque || shape != SIMPLEREGION || GetRgnBox(scratch, &box) != SIMPLEREGION || !EqualRect(&box, &bounds)) {
+    if (!opaque || shape != SIMPLEREGION || GetRgnBox(scratch, &partBox) != SIMPLEREGION ||
+        !EqualRect(&partBox, &bounds)) {
       part = scratch;
       scratch = nullptr;
     }
@@ -285,7 +291,7 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
       if (!scratch) scratch = CreateRectRgnIndirect(&bounds);
       if (scratch) {
         SetRectRgn(scratch, bounds.left, bounds.top, bounds.right, bounds.bottom);
-        CombineRgn(uncovered, uncovered, scratch, RGN_DIFF);
+        covered = CombineRgn(uncovered, uncovered, scratch, RGN_DIFF) == NULLREGION;
       }
     } else {
       allOpaque = false;
@@ -307,7 +313,7 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
       int saved = SaveDC(dc);
       ~SavedState() { RestoreDC(dc, saved); }
     } state{dc};
-    if (HBRUSH brush = CreateSolidBrush(ColorToRGB(Color))) {
+    if (HBRUSH brush = covered ? nullptr : CreateSolidBrush(ColorToRGB(Color))) {
       FillRgn(dc, uncovered, brush);
       DeleteObject(brush);
     }
@@ -346,9 +352,13 @@ void TForm::PrintClient(void* dcHandle) {
 void TForm::PaintWindow() {
   HWND hwnd = static_cast<HWND>(handle_);
   HRGN region = CreateRectRgn(0, 0, 0, 0);
-  const bool haveRegion = region && GetUpdateRgn(hwnd, region, FALSE) > NULLREGION;
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
+  // The paint's DC is limited to the update region: its system region, in screen coordinates,
+  // moved to the client area's, is that region without asking the window system again.
+  POINT origin;
+  const bool haveRegion = region && GetRandomRgn(dc, region, SYSRGN) == 1 && GetDCOrgEx(dc, &origin) &&
+                          OffsetRgn(region, -origin.x, -origin.y) > NULLREGION;
   struct PaintEnd {
     HWND hwnd;
     PAINTSTRUCT& ps;

@@ -65,6 +65,13 @@ void* BitmapImage::Handle() {
   return handle_;
 }
 
+void TBitmap::Draw(void* dc, int32_t width, int32_t height) const {
+  if (!image_ || width <= 0 || height <= 0) return;
+  const BITMAPINFO info = TopDown32(width_, height_);
+  StretchDIBits(static_cast<HDC>(dc), 0, 0, width, height, 0, 0, width, height, image_->Bits(), &info,
+                DIB_RGB_COLORS, SRCCOPY);
+}
+
 void TBitmap::LoadFromFile(const std::string& fileName) {
   GdiBitmap loaded{static_cast<HBITMAP>(
       LoadImageA(nullptr, fileName.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION))};

@@ -1,22 +1,10 @@
-// TImage: its picture, its size, and drawing it from the bitmap's DIB section.
+// TImage: its picture, its size, and drawing it straight from the bitmap's pixels.
 #include <windows.h>
 
 #include <algorithm>
 
 #include "ExtCtrls.h"
 
-namespace {
-// The memory DC that every image is drawn from: one for the program, since making a DC for
-// each paint costs more than copying a button's pixels.
-struct SourceDC {
-  HDC handle = CreateCompatibleDC(nullptr);
-  ~SourceDC() { if (handle) DeleteDC(handle); }
-};
-HDC ImageSource() {
-  static SourceDC source;
-  return source.handle;
-}
-}  // namespace
 
 void TImage::TPicture::Assign(const TBitmap& bitmap) {
   bitmap_.Assign(bitmap);
@@ -44,12 +32,8 @@ void TImage::Paint(void* dcHandle) {
   HDC dc = static_cast<HDC>(dcHandle);
   const TBitmap& bitmap = Picture.Bitmap();
   if (!bitmap.Empty()) {
-    if (HDC source = ImageSource()) {
-      HGDIOBJ old = SelectObject(source, static_cast<HBITMAP>(bitmap.Handle()));
-      // A picture larger than the image shows its top-left part.
-      BitBlt(dc, 0, 0, std::min(bitmap.Width(), Width()), std::min(bitmap.Height(), Height()), source, 0, 0, SRCCOPY);
-      SelectObject(source, old);
-    }
+    // A picture larger than the image shows its top-left part.
+    bitmap.Draw(dc, std::min(bitmap.Width(), Width()), std::min(bitmap.Height(), Height()));
   } else if (!Picture.Icon.Empty()) {
     DrawIconEx(dc, 0, 0, static_cast<HICON>(Picture.Icon.Handle()), 0, 0, 0, nullptr, DI_NORMAL);
   }

@@ -160,6 +160,7 @@ void TfrmMenuCls::FreeButtons() {
   for (TOVButton& button : MenuRecord.Buttons)
     for (auto& state : button.Pictures)
       for (auto& picture : state) picture.reset();
+  selectSounds_.fill(0);
 }
 
 void TfrmMenuCls::FreeRetiredControls() {

@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <algorithm>
+
 #include "SoundOutput.h"
 #include "System.h"
 #include "animation_rules.h"
@@ -25,15 +27,23 @@ void TfrmMenuCls::SetButtonState(int32_t n, int32_t state, bool withDescription)
 }
 
 void TfrmMenuCls::PlaySelectSound(int32_t n) {
-  for (const std::string& candidate : SelectSoundCandidates(CurrentMenuName, n)) {
-    SelectSoundFile = candidate;
-    const std::string path = ProgramFolder + candidate;
-    if (FileOrFolderExists(path)) {
-      PlaySoundOutput(path.c_str(), nullptr, SND_ASYNC);
-      return;
-    }
+  const std::vector<std::string> candidates = SelectSoundCandidates(CurrentMenuName, n);
+  if (selectSoundsMenu_ != CurrentMenuName) {
+    selectSounds_.fill(0);
+    selectSoundsMenu_ = CurrentMenuName;
   }
-  PlayBuiltInSound(sndSelect, 1);
+  int32_t* found = n <= MaxButtons ? &selectSounds_[static_cast<size_t>(n)] : nullptr;
+  size_t k = found && *found > 0 ? static_cast<size_t>(*found - 1) : 0;
+  if (!found || *found == 0) {
+    while (k < candidates.size() && !FileOrFolderExists(ProgramFolder + candidates[k])) ++k;
+    if (found) *found = static_cast<int32_t>(k + 1);
+  }
+  // The candidates tried in turn end at the one found, or at the last.
+  SelectSoundFile = candidates[std::min(k, candidates.size() - 1)];
+  if (k < candidates.size())
+    PlaySoundOutput((ProgramFolder + candidates[k]).c_str(), nullptr, SND_ASYNC);
+  else
+    PlayBuiltInSound(sndSelect, 1);
 }
 
 void TfrmMenuCls::HighlightButton(int32_t n) {
