@@ -14,6 +14,7 @@
 
 namespace {
 
+using pkgw::PatternPixels;
 using pkgw::Picture;
 using pkgw::SolidPixels;
 
@@ -112,6 +113,107 @@ TEST(Highlight, MovesWithItsSoundStatesAndDescriptionsAndTheAnimationSteps) {
   EXPECT_EQ(selects, (std::vector<std::string>{"file:select.wav async", "file:mains3.wav async",
                                                "file:select.wav async"}))
       << run.result;
+}
+
+// The window's client pixels as they are on the screen, rows from the top.
+std::vector<uint32_t> WindowPixels(HWND hwnd) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP copy = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!copy) return {};
+  HDC window = GetDC(hwnd);
+  HDC dc = CreateCompatibleDC(window);
+  HGDIOBJ old = SelectObject(dc, copy);
+  BitBlt(dc, 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* first = static_cast<const uint32_t*>(bits);
+  std::vector<uint32_t> pixels(first, first + static_cast<size_t>(client.right) * client.bottom);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(hwnd, window);
+  DeleteObject(copy);
+  for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+  return pixels;
+}
+
+// Moves of the pointer from button to button and onto the background: after each, what the
+// highlight drew on the window against a repaint of the whole window, as the number of pixels
+// that differ and the first of them ("x,y"). Also whether the highlight changed anything.
+PLAYER_SCENARIO(HighlightDrawsAsAFullRepaint) {
+  HWND hwnd = static_cast<HWND>(frmMenuCls->Handle());
+  struct Move {
+    const char* name;
+    int x, y;
+  };
+  const Move moves[] = {{"one", 15, 15}, {"two", 95, 60}, {"three", 200, 40}, {"back", 130, 150}, {"two-again", 95, 60}};
+  std::vector<uint32_t> before = WindowPixels(hwnd);
+  for (const Move& move : moves) {
+    PostMessageA(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(move.x, move.y));
+    Application->ProcessMessages();
+    UpdateWindow(hwnd);
+    const std::vector<uint32_t> drawn = WindowPixels(hwnd);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+    const std::vector<uint32_t> whole = WindowPixels(hwnd);
+    size_t differ = 0, first = 0;
+    for (size_t k = 0; k < drawn.size() && k < whole.size(); ++k)
+      if (drawn[k] != whole[k] && differ++ == 0) first = k;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    report << move.name << "-highlighted=" << frmMenuCls->HighlightedButton << "\n"
+           << move.name << "-changed=" << (drawn != before) << "\n"
+           << move.name << "-size=" << (drawn.size() == whole.size() && !drawn.empty()) << "\n"
+           << move.name << "-differ=" << differ << "\n";
+    if (differ) report << move.name << "-first=" << first % client.right << "," << first / client.right << "\n";
+    before = whole;
+  }
+}
+
+TEST(Highlight, DrawsOnTheWindowWhatAFullRepaintDraws) {
+  // Button 2 overlaps button 1 and lies above it; the description label and its shadow,
+  // transparent, lie over both and over the background; button 1 has a description picture.
+  pkgw::Menu menu;
+  menu.defaultDescription = "Menu";
+  menu.shadowOffset = 2;
+  menu.descriptionLeft = 20;
+  menu.descriptionTop = 40;
+  menu.descriptionWidth = 120;
+  menu.descriptionHeight = 45;
+  menu.descriptionPictureLeft = 150;
+  menu.descriptionPictureTop = 90;
+  menu.buttons.resize(3);
+  menu.buttons[0].description = "One";
+  menu.buttons[0].left = 10, menu.buttons[0].top = 10;
+  menu.buttons[1].description = "Two words";
+  menu.buttons[1].left = 50, menu.buttons[1].top = 35;
+  menu.buttons[2].left = 180, menu.buttons[2].top = 20;
+  menu.pictures = {Picture(0, 0, 0, PatternPixels(260, 180, 0x100000))};
+  for (uint8_t n = 1; n <= 3; ++n)
+    for (uint8_t state : {0, 1})
+      menu.pictures.push_back(Picture(n, state, 0, PatternPixels(60, 40, 0x200000u * n + 0x40u * state)));
+  menu.pictures.push_back(Picture(1, 3, 0, PatternPixels(50, 30, 0xA00000)));
+  TempFolder folder;
+  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "HighlightDrawsAsAFullRepaint");
+  EXPECT_EQ(run.Value("error"), "");
+  const struct {
+    const char* move;
+    const char* highlighted;
+  } cases[] = {{"one", "1"}, {"two", "2"}, {"three", "3"}, {"back", "-1"}, {"two-again", "2"}};
+  for (const auto& c : cases) {
+    const std::string move = c.move;
+    EXPECT_EQ(run.Value(move + "-highlighted"), c.highlighted) << move;
+    EXPECT_EQ(run.Value(move + "-changed"), "1") << move << ": the highlight drew something";
+    EXPECT_EQ(run.Value(move + "-size"), "1") << move;
+    EXPECT_EQ(run.Value(move + "-differ"), "0") << move << ", first at " << run.Value(move + "-first");
+  }
 }
 
 PLAYER_SCENARIO(SlotsAndButtonControls) {
