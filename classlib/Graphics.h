@@ -41,11 +41,12 @@ public:
   // Replaces the picture with a Windows bitmap file's, as 32-bit pixels; raises EInvalidGraphic
   // when the file is not a bitmap the system can read. Windows only.
   void LoadFromFile(const std::string& fileName);
-  // The image's HBITMAP, a DIB section made at the first call, for drawing from; nullptr when
-  // Empty, and in the native build.
+  // The image's HBITMAP, a DIB section made at the first call, for drawing into or blitting
+  // from; nullptr when Empty, and in the native build.
   void* Handle() const;
-  // Copies the top-left width x height pixels onto the DC at its origin, straight from the
-  // pixels' memory: drawing makes no DIB section, so a drawn picture is held once. Windows only.
+  // Copies the top-left width x height pixels (at most the image's) onto the DC at its origin,
+  // straight from the pixels' memory: drawing makes no DIB section, so a drawn picture is held
+  // once. Windows only.
   void Draw(void* dc, int32_t width, int32_t height) const;
 
 private:

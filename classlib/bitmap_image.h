@@ -1,7 +1,7 @@
 // The pixel store behind TBitmap: width x height 32-bit pixels in memory, rows from the top
 // down and contiguous. On Windows the pixels move into a DIB section when the first caller
-// asks for its handle (graphics_bitmap_win32.cpp); pictures that are never drawn, such as
-// the frames a menu load passes through, never cost a GDI object.
+// asks for its handle (graphics_bitmap_win32.cpp); pictures are drawn from the memory without
+// one (TBitmap::Draw), so the frames of a menu cost no GDI object and are held once.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,7 @@ public:
 
   // The size of the pixels in bytes.
   size_t Bytes() const { return pixels_ * 4; }
-  // Valid until the first call of Handle.
+  // The pixels; the first call of Handle moves them, so the pointer is valid until then.
   uint32_t* Bits() const { return bits_; }
   // The DIB section holding the pixels, made at the first call (nullptr in the native build).
   void* Handle();

@@ -1,6 +1,7 @@
 // TBitmap's pixels as a top-down 32-bit DIB section, and bitmap files read by the system.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -66,8 +67,12 @@ void* BitmapImage::Handle() {
 }
 
 void TBitmap::Draw(void* dc, int32_t width, int32_t height) const {
+  width = std::min(width, width_);
+  height = std::min(height, height_);
   if (!image_ || width <= 0 || height <= 0) return;
-  const BITMAPINFO info = TopDown32(width_, height_);
+  // The source is described as the top rows alone, whole rows wide, so that no source origin
+  // has to say which end of a top-down image it counts from.
+  const BITMAPINFO info = TopDown32(width_, height);
   StretchDIBits(static_cast<HDC>(dc), 0, 0, width, height, 0, 0, width, height, image_->Bits(), &info,
                 DIB_RGB_COLORS, SRCCOPY);
 }

@@ -1,10 +1,7 @@
 // TImage: its picture, its size, and drawing it straight from the bitmap's pixels.
 #include <windows.h>
 
-#include <algorithm>
-
 #include "ExtCtrls.h"
-
 
 void TImage::TPicture::Assign(const TBitmap& bitmap) {
   bitmap_.Assign(bitmap);
@@ -32,8 +29,7 @@ void TImage::Paint(void* dcHandle) {
   HDC dc = static_cast<HDC>(dcHandle);
   const TBitmap& bitmap = Picture.Bitmap();
   if (!bitmap.Empty()) {
-    // A picture larger than the image shows its top-left part.
-    bitmap.Draw(dc, std::min(bitmap.Width(), Width()), std::min(bitmap.Height(), Height()));
+    bitmap.Draw(dc, Width(), Height());  // a picture larger than the image shows its top-left part
   } else if (!Picture.Icon.Empty()) {
     DrawIconEx(dc, 0, 0, static_cast<HICON>(Picture.Icon.Handle()), 0, 0, 0, nullptr, DI_NORMAL);
   }

@@ -188,8 +188,14 @@ TEST(Painting, LaterControlsPaintAboveEarlierOnesUntilRestacked) {
   EXPECT_EQ(PaintedPixel(*form, 120, 50), kBlue);
   EXPECT_EQ(PaintedPixel(*form, 150, 80), kGreen);
   // One smaller than its picture shows the picture's top-left part and nothing beyond itself.
+  TBitmap quarters;  // red in its top-left 20 x 15 pixels, blue elsewhere
+  FillBitmap(quarters, 40, 30, kBluePixel);
+  for (int32_t row = 0; row < 15; ++row)
+    for (int32_t x = 0; x < 20; ++x) quarters.ScanLine(row)[x] = kRedPixel;
+  wide->Picture.Assign(quarters);
   wide->SetBounds(100, 40, 20, 10);
-  EXPECT_EQ(PaintedPixel(*form, 110, 45), kBlue);
+  EXPECT_EQ(PaintedPixel(*form, 110, 45), kRed);
+  EXPECT_EQ(PaintedPixel(*form, 119, 49), kRed);
   EXPECT_EQ(PaintedPixel(*form, 130, 45), kGreen);
   EXPECT_EQ(PaintedPixel(*form, 110, 60), kGreen);
   TComponent::Free(wide);

@@ -9,6 +9,7 @@
 
 #include "Forms.h"
 #include "frmmenu.h"
+#include "mdlfilebin.h"
 #include "menu_writer.h"
 #include "player_child.h"
 
@@ -113,6 +114,39 @@ TEST(Highlight, MovesWithItsSoundStatesAndDescriptionsAndTheAnimationSteps) {
   EXPECT_EQ(selects, (std::vector<std::string>{"file:select.wav async", "file:mains3.wav async",
                                                "file:select.wav async"}))
       << run.result;
+}
+
+// A button's select sound is looked for at its first highlight after a load: a file that
+// appears later is found after the next load.
+PLAYER_SCENARIO(SelectSoundsOncePerLoad) {
+  TfrmMenuCls& form = *frmMenuCls;
+  form.HighlightButton(1);
+  report << "first=" << form.SelectSoundFile << "\n";
+  std::ofstream(ProgramFolder + "mains1.wav") << "RIFF";
+  form.HighlightButton(-1);
+  form.HighlightButton(1);
+  report << "again=" << form.SelectSoundFile << "\n";
+  form.LoadMenu("main.mnu");
+  form.HighlightButton(1);
+  report << "reloaded=" << form.SelectSoundFile << "\n";
+}
+
+TEST(Highlight, LooksForEachButtonsSelectSoundOncePerLoad) {
+  TempFolder folder;
+  std::ofstream(folder.Path() + "select.wav") << "RIFF";
+  pkgw::Menu menu;
+  menu.buttons.resize(1);
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(60, 40, 0)), Picture(1, 0, 0, SolidPixels(20, 20, 0x10))};
+  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "SelectSoundsOncePerLoad");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("first"), "select.wav");
+  EXPECT_EQ(run.Value("again"), "select.wav");
+  EXPECT_EQ(run.Value("reloaded"), "mains1.wav");
+  std::vector<std::string> selects;
+  for (const std::string& sound : run.Sounds())
+    if (sound.find("start") == std::string::npos && sound.find("exit") == std::string::npos) selects.push_back(sound);
+  EXPECT_EQ(selects, (std::vector<std::string>{"file:select.wav async", "file:select.wav async",
+                                               "file:mains1.wav async"}));
 }
 
 // The window's client pixels as they are on the screen, rows from the top.
