@@ -13,12 +13,6 @@
 #include "launch_sound_rules.h"
 #include "mdlfilebin.h"
 
-namespace {
-BOOL SystemShellExecute(SHELLEXECUTEINFOA* info) { return ShellExecuteExA(info); }
-}  // namespace
-
-ShellExecuteFunction ShellExecuteOutput = SystemShellExecute;
-
 bool LaunchBusy = false;
 bool ClickSoundPlayed = false;
 TProcessHandle LaunchedProcess;
@@ -91,7 +85,7 @@ ShellResult Execute(const LaunchPlan& plan, int32_t n, const std::string& menuNa
   info.nShow = plan.ShowCommand;
   // A target longer than the shell takes gets its answer for a missing file without the call.
   bool started = false;
-  if (!plan.TargetTooLong) started = ShellExecuteOutput(&info) != FALSE;
+  if (!plan.TargetTooLong) started = ShellExecuteExOutput(&info) != FALSE;
   else info.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(SE_ERR_FNF));
   TProcessHandle process(info.hProcess);
   Application->ProcessMessages();
