@@ -10,6 +10,8 @@
 #include "mdlfilebin.h"
 #include "search_rules.h"
 
+static_assert(kLongestFileName + 1 == MAX_PATH, "a file name's bound is the system's path length");
+
 bool FindExecutableIn(const std::string& file, const std::string& folder, std::string& program) {
   // A name or folder longer than the system's paths names no file, so no program opens it; and
   // the shell's find-executable overruns a buffer on a long one.
