@@ -48,7 +48,7 @@ const char kChildVariable[] = "ORV_MENU_BENCH";
 constexpr int kLoadRounds = 5;
 constexpr int kAnimationRounds = 7;
 constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
-constexpr int kHighlightRounds = 15, kMovesPerRound = 20;
+constexpr int kHighlightRounds = 41, kMovesPerRound = 20;
 int switches = 200;  // a first argument sets another number, for a quick run
 
 // --- the parent: writes the player copy and the blocks, runs it and the floor program, prints
@@ -138,6 +138,9 @@ void PrintAgainstFloor(Figures& figures) {
               "times its direct blit)\n",
               figures["move"], figures["floor_move"], figures["move"] / figures["floor_move"],
               figures["floor_move"] / figures["floor_move_blit"]);
+  if (figures.count("move_extra"))
+    std::printf("    without the pumps and the key state that the floor does not make: ratio %.2f\n",
+                (figures["move"] - figures["move_extra"]) / figures["floor_move"]);
 }
 
 // The goals of this benchmark, one line each.
@@ -351,18 +354,27 @@ void MeasureHighlight(FILE* out, Turns& turns) {
       std::fprintf(out, "a mouse move did not put button %d's highlighted picture on the window\n",
                    kMoveButtons[which]);
   }
-  std::vector<double> moves, blits;
+  // Beside the floor's work, a move asks for the Alt key's state (the mouse events' shift
+  // state) and the highlight processes pending messages twice more, each time finding none.
+  std::vector<double> moves, blits, pumps, keys;
   for (int round = 0; round < kHighlightRounds; ++round) {
     moves.push_back(PerMove(MoveOnto));
     blits.push_back(PerMove(BlitHighlightedDirectly));
+    pumps.push_back(PerMove([](int) { Application->ProcessMessages(); }));
+    keys.push_back(PerMove([](int) { GetKeyState(VK_MENU); }));
     turns.Pass();
   }
-  const double move = Median(moves), blit = Median(blits);
-  std::fprintf(out, "#figure move %.4f\n#figure move_blit %.4f\n", move, blit);
+  const double move = Median(moves), blit = Median(blits), pump = Median(pumps), key = Median(keys);
+  std::fprintf(out, "#figure move %.4f\n#figure move_blit %.4f\n#figure move_extra %.4f\n", move, blit,
+               2 * pump + key);
   std::fprintf(out, "mouse move onto a new button (median of %d rounds of %d moves; sounds silent)\n",
                kHighlightRounds, kMovesPerRound);
   std::fprintf(out, "  its highlighted picture blitted directly  %8.3f ms\n", blit);
   std::fprintf(out, "  move to highlighted picture on the window %8.3f ms   ratio %.2f\n", move, move / blit);
+  std::fprintf(out, "  of it, two message pumps finding none %.3f ms (the highlight's own, after the picture and "
+                    "after the description) and the Alt key's state %.3f ms (a round trip to the window "
+                    "system each)\n",
+               2 * pump, key);
 }
 
 int64_t RegionArea(HRGN region) {

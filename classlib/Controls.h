@@ -176,6 +176,8 @@ public:
   void CreateChildWindows();
   // True while the children's windows wait for CreateChildWindows (a form during an update).
   virtual bool HoldsChildWindows() const { return false; }
+  // A child's window waits for CreateChildWindows: the form makes it at the end of its update.
+  virtual void ChildWindowHeld() {}
 
 protected:
   // Marks a child's rectangle of this window for redrawing (forms may collect the marks).

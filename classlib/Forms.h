@@ -71,6 +71,7 @@ public:
   void BeginUpdate() { ++updateDepth_; }
   void EndUpdate() noexcept;
   bool HoldsChildWindows() const override { return updateDepth_ > 0; }
+  void ChildWindowHeld() override { childWindowsHeld_ = true; }
   // The form gives the focus back to this child when it is activated again, as a dialog does;
   // the focus has not entered it anew then.
   bool ChildFocused(TWinControl* child) override {
@@ -110,6 +111,7 @@ private:
   int32_t clientWidth_ = 0, clientHeight_ = 0;
   bool destroying_ = false;
   int32_t updateDepth_ = 0;
+  bool childWindowsHeld_ = false;  // a button's window waits for the outermost EndUpdate
   void* pendingArea_ = nullptr;  // the region collected since the outermost BeginUpdate
 };
 

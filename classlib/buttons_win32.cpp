@@ -106,7 +106,7 @@ void TButton::SetParent(TWinControl* parent) {
 
 void TButton::SetVisible(bool visible) {
   TWinControl::SetVisible(visible);
-  if (visible && Parent() && !Parent()->HoldsChildWindows()) CreateButtonWindow();
+  if (visible) CreateButtonWindow();
 }
 
 void TButton::ParentWindowReady() { CreateButtonWindow(); }
@@ -114,7 +114,11 @@ void TButton::ParentWindowReady() { CreateButtonWindow(); }
 // A hidden button can take neither the focus nor a key, so it needs no window yet. Creating it
 // at its place in the creation order keeps the tab order the order the buttons were made in.
 void TButton::CreateButtonWindow() {
-  if (handle_ || !Visible() || !Parent() || !Parent()->HandleAllocated() || Parent()->HoldsChildWindows()) return;
+  if (handle_ || !Visible() || !Parent() || !Parent()->HandleAllocated()) return;
+  if (Parent()->HoldsChildWindows()) {
+    Parent()->ChildWindowHeld();
+    return;
+  }
   DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
   if (TabStop) style |= WS_TABSTOP;
   if (!Enabled()) style |= WS_DISABLED;

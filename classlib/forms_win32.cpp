@@ -193,7 +193,8 @@ void TForm::InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_
 
 void TForm::EndUpdate() noexcept {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
-  if (handle_) {
+  if (handle_ && childWindowsHeld_) {
+    childWindowsHeld_ = false;
     try {
       CreateChildWindows();
     } catch (...) {
@@ -265,14 +266,15 @@ void TForm::PaintArea(void* dcHandle, int32_t left, int32_t top, int32_t right, 
   bool covered = GetRgnBox(uncovered, &box) == NULLREGION;
   const auto& controls = Controls();
   for (auto it = controls.rbegin(); it != controls.rend() && !covered; ++it) {
-    if (!(*it)->Visible()) continue;
-    auto* graphic = dynamic_cast<TGraphicControl*>(*it);
-    if (!graphic || graphic->Width() <= 0 || graphic->Height() <= 0) continue;
-    const RECT bounds = {graphic->Left(), graphic->Top(), graphic->Left() + graphic->Width(),
-                         graphic->Top() + graphic->Height()};
+    const TControl& control = **it;
+    if (!control.Visible() || control.Width() <= 0 || control.Height() <= 0) continue;
+    const RECT bounds = {control.Left(), control.Top(), control.Left() + control.Width(),
+                         control.Top() + control.Height()};
     // Most controls lie outside a small area: the box answers that without asking the region.
     RECT meet;
-    if (!IntersectRect(&meet, &bounds, &box) || !RectInRegion(uncovered, &bounds)) continue;
+    if (!IntersectRect(&meet, &bounds, &box)) continue;
+    auto* graphic = dynamic_cast<TGraphicControl*>(*it);
+    if (!graphic || !RectInRegion(uncovered, &bounds)) continue;
     if (scratch) SetRectRgn(scratch, bounds.left, bounds.top, bounds.right, bounds.bottom);
     else if (!(scratch = CreateRectRgnIndirect(&bounds))) continue;
     const int shape = CombineRgn(scratch, scratch, uncovered, RGN_AND);

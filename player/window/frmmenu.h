@@ -128,6 +128,9 @@ public:
   void FreeRetiredControls();
 
 private:
+  // SetButtonState without the description: the picture and the record of the state; it
+  // processes no messages.
+  void ShowButtonState(int32_t n, int32_t state);
   void PlaySelectSound(int32_t n);
   // The selected button's keyboard button, else its push-button, takes the focus.
   void FocusSelectedButton();

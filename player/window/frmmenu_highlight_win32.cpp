@@ -12,6 +12,15 @@
 
 void TfrmMenuCls::SetButtonState(int32_t n, int32_t state, bool withDescription) {
   if (!MenuReady || n < 1) return;
+  ShowButtonState(n, state);
+  if (withDescription) {
+    Application->ProcessMessages();
+    ShowDescription(n);
+  }
+}
+
+void TfrmMenuCls::ShowButtonState(int32_t n, int32_t state) {
+  if (!MenuReady || n < 1) return;
   TOVButton& button = MenuRecord.Buttons[n];
   if (HasPicture(n, state, 0) && button.ImgBtn && button.ImgBtn->Tag != state) {
     button.ImgBtn->Picture.Assign(*button.Pictures[state][0]);
@@ -20,10 +29,6 @@ void TfrmMenuCls::SetButtonState(int32_t n, int32_t state, bool withDescription)
   CurrentFrames[n] = 0;
   ButtonStates[n] = state;
   AnimDirections[n] = 0;
-  if (withDescription) {
-    Application->ProcessMessages();
-    ShowDescription(n);
-  }
 }
 
 void TfrmMenuCls::PlaySelectSound(int32_t n) {
@@ -51,7 +56,13 @@ void TfrmMenuCls::HighlightButton(int32_t n) {
   InHighlight = true;
   try {
     if (n >= 0) PlaySelectSound(n);
-    SetButtonState(HighlightedButton, 0, false);
+    {
+      // The old button's picture and the new one's are marked for redrawing together, before
+      // the new button's state processes messages and shows its description.
+      TFormUpdate update(*this);
+      ShowButtonState(HighlightedButton, 0);
+      if (n > 0) ShowButtonState(n, 1);
+    }
     if (n > 0) SetButtonState(n, 1, true);
     HighlightedButton = n;
     Application->ProcessMessages();
