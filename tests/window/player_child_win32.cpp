@@ -15,6 +15,7 @@
 #include "SoundOutput.h"
 #include "SysUtils.h"
 #include "frmmenu.h"
+#include "hex_text.h"
 #include "launch.h"
 #include "mdlfilebin.h"
 #include "x11_window.h"
@@ -58,12 +59,6 @@ int RecordSound(const char* sound, void*, uint32_t flags) {
   return TRUE;
 }
 
-std::string Hex(uint32_t value) {
-  std::ostringstream text;
-  text << std::hex << value;
-  return text.str();
-}
-
 // The colour (hex RRGGBB) at the centre of an icon drawn 32 x 32 on black; "none" for no icon.
 std::string IconCentre(HICON icon) {
   if (!icon) return "none";
@@ -84,7 +79,7 @@ std::string IconCentre(HICON icon) {
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(bitmap);
-  return Hex(pixel);
+  return Hex(pixel, 6);
 }
 
 // The images of the window's X icon as "WxH:ARGB" of each image's centre pixel.
@@ -97,7 +92,7 @@ std::string XIconImages(HWND window) {
     if (pixels == 0 || at + 2 + pixels > words.size()) break;
     if (!images.empty()) images += ",";
     images += std::to_string(width) + "x" + std::to_string(height) + ":" +
-              Hex(words[at + 2 + (height / 2) * width + width / 2]);
+              Hex(words[at + 2 + (height / 2) * width + width / 2], 8);
     at += 2 + pixels;
   }
   return images.empty() ? "none" : images;
