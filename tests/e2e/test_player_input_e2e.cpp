@@ -8,6 +8,7 @@
 #include "e2e_support.h"
 #include "menu_writer.h"
 #include "package_writer.h"
+#include "running_process.h"
 #include "temp_folder.h"
 #include "x_commands.h"
 
@@ -80,24 +81,10 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
   TempFolder folder;
   pkgw::WriteFileBytes(folder.Path() + "probe.exe", pkgw::ReadFileBytes(LAUNCH_PROBE_EXE));
-  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe",
-                       pkgw::AppendPackage(pkgw::ReadFileBytes(ORV_PLAYER_EXE), InputPackage()));
-  std::string commandLine = "\"" + folder.Path() + "Orvandel.exe\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &process));
-  struct EndPlayer {
-    PROCESS_INFORMATION& process;
-    ~EndPlayer() {
-      if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 99);
-      CloseHandle(process.hThread);
-      CloseHandle(process.hProcess);
-    }
-  } end{process};
+  RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, InputPackage()));
+  ASSERT_TRUE(player.Started());
 
-  HWND window = FindMenuWindow(process.dwProcessId, 15000);
+  HWND window = FindMenuWindow(player.Id(), 15000);
   ASSERT_NE(window, nullptr) << "no menu window appeared";
   ASSERT_FALSE(XWindowNamed("Input End To End").empty()) << "no X window has the menu's title";
   ASSERT_TRUE(WaitFor([&] {
@@ -150,7 +137,7 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   })) << "the main menu did not come back";
 
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 15000), WAIT_OBJECT_0) << "the player did not end";
+  EXPECT_TRUE(player.Ended(15000)) << "the player did not end";
 }
 
 }  // namespace

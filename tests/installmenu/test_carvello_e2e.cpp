@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "colour_near.h"
 #include "picture_files.h"
+#include "running_process.h"
 #include "temp_folder.h"
 
 namespace {
@@ -25,25 +27,9 @@ bool WaitFor(const std::function<bool()>& done, DWORD ms) {
 }
 
 // Carvello.exe started in a folder; a process still running at the end is terminated.
-class CarvelloRun {
+class CarvelloRun : public RunningProcess {
  public:
-  explicit CarvelloRun(const std::wstring& folder) {
-    std::wstring commandLine = L"\"" + std::wstring(L"" CARVELLO_EXE) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(L"" CARVELLO_EXE, &commandLine[0], nullptr, nullptr, FALSE, 0,
-                              nullptr, folder.c_str(), &startup, &process_) != FALSE;
-  }
-  ~CarvelloRun() {
-    if (!started_) return;
-    if (!Ended(0)) TerminateProcess(process_.hProcess, 1);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  bool Started() const { return started_; }
-  bool Ended(DWORD waitMs) const {
-    return WaitForSingleObject(process_.hProcess, waitMs) == WAIT_OBJECT_0;
-  }
+  explicit CarvelloRun(const std::string& folder) : RunningProcess(CARVELLO_EXE, folder) {}
 
   // The visible "Install Menu" dialog of this process, or null after waitMs.
   HWND Dialog(DWORD waitMs) const {
@@ -53,17 +39,13 @@ class CarvelloRun {
           for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"#32770", L"Install Menu"));) {
             DWORD owner = 0;
             GetWindowThreadProcessId(w, &owner);
-            if (owner == process_.dwProcessId && IsWindowVisible(w)) found = w;
+            if (owner == Id() && IsWindowVisible(w)) found = w;
           }
           return found != nullptr;
         },
         waitMs);
     return found;
   }
-
- private:
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
 };
 
 COLORREF ScreenPixel(POINT p) {
@@ -124,7 +106,7 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
   PrepareFolder(folder);
   // The pointer starts away from the dialog: an earlier test may have left it over a button.
   SetCursorPos(0, 0);
-  CarvelloRun run(folder);
+  CarvelloRun run(temp.Path());
   ASSERT_TRUE(run.Started());
   const HWND dialog = run.Dialog(20000);
   ASSERT_NE(dialog, nullptr) << "no Install Menu window";
@@ -194,7 +176,7 @@ TEST(CarvelloEndToEnd, TwoStartsShowTwoDialogsAndEachEndsWithItsOwn) {
   TempFolder temp;
   const std::wstring folder = Widen(temp.Path());
   PrepareFolder(folder);
-  CarvelloRun first(folder), second(folder);
+  CarvelloRun first(temp.Path()), second(temp.Path());
   ASSERT_TRUE(first.Started() && second.Started());
   const HWND one = first.Dialog(20000), two = second.Dialog(20000);
   ASSERT_NE(one, nullptr);
