@@ -100,6 +100,8 @@ private:
   bool SetControlCursor();
   void ShowContextMenu(uintptr_t wParam, intptr_t lParam);
   void CommandFromChild(uintptr_t wParam, intptr_t lParam);
+  // Gives the focus back to the child that had it last; false when it can no longer hold it.
+  bool FocusActiveControl();
   std::unique_ptr<BackBuffer> buffer_;
   TControl* mouseControl_ = nullptr;  // the control the held mouse button went down on
   TWinControl* activeControl_ = nullptr;  // the child that had the focus last

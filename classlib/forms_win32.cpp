@@ -467,6 +467,14 @@ void TForm::CommandFromChild(uintptr_t wParam, intptr_t lParam) {
   if (button) button->Click();
 }
 
+bool TForm::FocusActiveControl() {
+  if (!activeControl_ || !activeControl_->HandleAllocated()) return false;
+  HWND child = static_cast<HWND>(activeControl_->Handle());
+  if (!IsWindowVisible(child) || !IsWindowEnabled(child)) return false;
+  ::SetFocus(child);
+  return true;
+}
+
 intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   HWND hwnd = static_cast<HWND>(handle_);
   switch (message) {
@@ -525,16 +533,12 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     case WM_ACTIVATE:
       // Back from another window (a modal dialog, another program): the child that had the
       // focus takes it again, unless it can no longer hold it.
-      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && activeControl_ && activeControl_->HandleAllocated()) {
-        HWND child = static_cast<HWND>(activeControl_->Handle());
-        if (IsWindowVisible(child) && IsWindowEnabled(child)) {
-          ::SetFocus(child);
-          return 0;
-        }
-      }
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && FocusActiveControl()) return 0;
       break;
     case WM_SETFOCUS:
-      activeControl_ = nullptr;  // the form itself holds the focus
+      // The focus given to the form (a restore, SetFocus) goes on to the child that had it, as
+      // in a dialog; without one the form itself holds it.
+      if (!FocusActiveControl()) activeControl_ = nullptr;
       break;
     case WM_COMMAND:
       CommandFromChild(wParam, lParam);

@@ -122,12 +122,16 @@ pkgw::Menu MainMenu() {
       Button(0, 40, 40, "", "s", "sub.mnu", "Shows a sub-menu, which has a way back (key S)."),
       Button(0, 40, 130, "", "m", "$Hello from the demo menu.\xB6\xB6This message is the action of a picture button.",
              "Shows a message; its colours run in a loop (key M)."),
-      Button(1, 40, 250, "&Program", "p", "%demo_program.exe", "Starts the demo's own program with parameters."),
+      Button(1, 40, 250, "&Program", "p", "%demo_program.exe",
+             "Starts the demo's own program with parameters; the menu waits for it."),
       Button(2, 200, 250, "&Folder", "f", "%", "Opens the folder that the player is in."),
       Button(2, 330, 250, "E&xit", "x", "", "Ends the player: a button that closes the menu after its action."),
   };
   menu.buttons[1].animMode = 3;
   menu.buttons[2].parameters = "-from the demo menu";
+  // The menu steps aside while its program runs and comes back when it ends.
+  menu.buttons[2].minimizeAfter = pkgw::On;
+  menu.buttons[2].waitRestore = pkgw::On;
   menu.buttons[4].closeAfter = pkgw::On;
 
   menu.pictures.push_back(pkgw::Picture(1, 0, 0, Badge(72, Bgr(60, 160, 90), Bgr(200, 230, 200))));

@@ -109,6 +109,11 @@ void TfrmMenuCls::LoadMenu(const std::string& menuName) {
     FreeButtons();
     MenuRecord.ButtonCount = MenuButtonCount > MaxButtons ? MaxButtons : MenuButtonCount;
     MenuRecord.AccText->Tag = -1;
+    // Nothing highlights or presses a button of the new menu yet: each starts where state 0
+    // leaves it, so no state of the old menu's button of that number animates in its place.
+    ButtonStates.fill(0);
+    CurrentFrames.fill(0);
+    AnimDirections.fill(0);
     ApplyMenuFields(menu);
     for (int32_t n = 1; n <= MenuRecord.ButtonCount; ++n) {
       CreateButtonControls(n);

@@ -704,7 +704,7 @@ TEST(Button, ADisabledButtonTakesNoClickFromTheKeysAndIsSkippedByTab) {
   EXPECT_TRUE(IsWindowEnabled(form->Window()));
 }
 
-TEST(Button, TheFocusComesBackToItAfterAModalDialogWithoutEnteringItAgainUnlessItWasHidden) {
+TEST(Button, TheFocusComesBackToItAfterAModalDialogOrWhenTheFormIsFocusedWithoutEnteringItAgainUnlessItWasHidden) {
   FormPtr form(new TestForm);
   form->SetVisible(true);
   std::vector<TButton*> buttons;
@@ -729,6 +729,10 @@ TEST(Button, TheFocusComesBackToItAfterAModalDialogWithoutEnteringItAgainUnlessI
   buttons[0]->SetFocus();
   buttons[1]->SetFocus();
   EXPECT_EQ(entered, 2) << "the focus came from another button";
+  // The focus given to the form itself, as a restored window takes it, goes on to the button.
+  form->SetFocus();
+  EXPECT_TRUE(buttons[1]->Focused()) << "focus on " << GetFocus();
+  EXPECT_EQ(entered, 2);
   // A hidden button gives the focus to the form, which keeps it.
   buttons[1]->SetVisible(false);
   showDialog();

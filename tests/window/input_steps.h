@@ -17,6 +17,7 @@ enum class Input {
   Load,                                        // loads the menu named name
   Watch,      // watches the control named name: "watched=" tells when it was freed
   Idle,       // the application's idle time, as its message loop runs it
+  Animate,    // x animation steps, as Timer3 runs them
 };
 
 struct InputStep {

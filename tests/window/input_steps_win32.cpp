@@ -176,6 +176,9 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
         Application->DoIdle();
         inIdle = false;
         break;
+      case Input::Animate:
+        for (int k = 0; k < step.x; ++k) frmMenuCls->AnimateButtons();
+        break;
     }
     if (!step.handle) continue;
     Application->ProcessMessages();

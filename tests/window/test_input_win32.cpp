@@ -327,4 +327,59 @@ TEST(Input, EveryEventPathSwitchesToASubMenuAndFreesItsControlOnlyAtIdle) {
   EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
 }
 
+
+// The sub-menu with button 1 animated in its highlighted and pressed states (frames 0 to 3,
+// mode 3) and in its description picture; its normal picture is still. Frame f > 0 of state s
+// shows 0xa0 + 0x10 * (f - 1) + s.
+Menu AnimatedSubMenu() {
+  Menu menu = SubMenu();
+  menu.buttons[0].animMode = 3;
+  for (uint8_t state = 1; state <= 3; ++state) {
+    if (state == 3) menu.pictures.push_back(Picture(1, 3, 0, SolidPixels(20, 20, 0x63)));
+    for (uint8_t frame = 1; frame <= 3; ++frame)
+      menu.pictures.push_back(Picture(1, state, frame, SolidPixels(40, 30, 0xa0u + 0x10u * (frame - 1) + state)));
+  }
+  return menu;
+}
+
+// Button 1 of the main menu switches to the sub-menu while it is highlighted or pressed: by a
+// release of its picture, by its shortcut and by Enter on its keyboard button. The sub-menu's
+// button 1, which nothing highlights, starts in its normal state and stays still.
+const std::vector<InputStep>& FreshStateSteps() {
+  static const std::vector<InputStep> steps = {
+      {Input::Move, 25, 25, "hl=1 sel=1"},
+      {Input::LeftDown, 25, 25, "pic1=12"},
+      {Input::LeftUp, 25, 25, "menu=sub.mnu hl=0 pic1=60 states=0000"},
+      {Input::Animate, 5, 0, "pic1=60 states=0000 accpic=0"},
+      {Input::Char, 'b', 0, "menu=main.mnu states=0000"},
+      {Input::Char, '5', 0, "menu=sub.mnu pic1=60 states=0000"},
+      {Input::Animate, 5, 0, "pic1=60 states=0000 accpic=0"},
+      {Input::Char, 'b', 0, "menu=main.mnu"},
+      {Input::Key, VK_TAB, 0, "focus=KeyBtn001 hl=1"},
+      {Input::Key, VK_RETURN, 0, "menu=sub.mnu pic1=60 states=0000"},
+      {Input::Animate, 5, 0, "pic1=60 states=0000 accpic=0"},
+      // Highlighted by the pointer, the same button animates as its state says.
+      {Input::Move, 25, 25, "hl=1 sel=1 pic1=61 states=1000 accpic=1"},
+      {Input::Animate, 2, 0, "pic1=b1 states=1000"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(FreshStates) {
+  WithoutPopupMenu();
+  RunInputSteps(FreshStateSteps(), report);
+}
+
+TEST(Input, ANewMenuStartsWithEveryButtonInItsNormalStateWhateverTheOldMenuLeft) {
+  TempFolder folder;
+  for (int n = 1; n <= 4; ++n) std::ofstream(folder.Path() + "click" + std::to_string(n) + ".wav") << "RIFF";
+  Menu main = InputMenu();
+  main.buttons[0].action = "sub.mnu";
+  PlayerRun run = RunPlayer(
+      folder, {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(AnimatedSubMenu())}}, "", "FreshStates");
+  EXPECT_EQ(run.Value("error"), "");
+  ExpectInputSteps(FreshStateSteps(), run);
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
+}
+
 }  // namespace

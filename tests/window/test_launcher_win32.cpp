@@ -492,6 +492,57 @@ TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToA
   EXPECT_EQ(run.Value("probe ended"), "min:0,ar:0,held:none,ran:1") << "restored once the program had ended";
 }
 
+// The name of the push-button that holds the focus, "form" or "none".
+std::string FocusedControl() {
+  HWND focus = GetFocus();
+  if (!focus) return "none";
+  if (focus == static_cast<HWND>(frmMenuCls->Handle())) return "form";
+  TButton* button = TButton::FromWindow(focus);
+  return button ? button->Name() : "other";
+}
+
+PLAYER_SCENARIO(FocusAfterRestore) {
+  TfrmMenuCls& form = *frmMenuCls;
+  HWND window = static_cast<HWND>(form.Handle());
+  ShellRecorder shell;
+  shell.Answers = {ShellAnswer{true, 42, true}, ShellAnswer{true, 42, true}};
+  form.MenuRecord.Buttons[2].KeyBtn->SetFocus();
+  PumpUntil([] { return false; }, 50);
+  report << "before=" << FocusedControl() << "\n";
+  PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+  PumpUntil([&] { return !shell.Calls.empty(); }, 3000);
+  report << "waiting=" << IsIconic(window) << "," << form.tmrARstr->Interval() << "\n";
+  SetEvent(shell.Calls.at(0).Process);  // the program ends
+  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+  report << "restored=" << IsIconic(window) << "," << FocusedControl() << "\n";
+  // A click on the background, then Enter: the same button launches again.
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  PumpUntil([] { return false; }, 50);
+  PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+  PumpUntil([&] { return shell.Calls.size() >= 2; }, 3000);
+  report << "launches=" << shell.Calls.size() << "\n";
+  for (const ShellCall& call : shell.Calls) report << "file=" << ExtractFileName(call.File) << "\n";
+}
+
+TEST(WindowTimers, TheRestoredMenuGivesTheFocusBackToThePushButtonThatHadIt) {
+  TempFolder folder;
+  Touch(folder.Path() + "one.exe");
+  Touch(folder.Path() + "two.exe");
+  MenuButton one = Button("%one.exe");
+  one.waitRestore = pkgw::On;
+  one.minimizeAfter = pkgw::On;
+  MenuButton two = one;
+  two.action = "%two.exe";
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {one, two})}}), "", "FocusAfterRestore");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("before"), "KeyBtn002");
+  EXPECT_EQ(run.Value("waiting"), "1,300");
+  EXPECT_EQ(run.Value("restored"), "0,KeyBtn002");
+  EXPECT_EQ(run.Value("launches"), "2") << "Enter after the restore launches again";
+  EXPECT_EQ(run.Value("file"), "two.exe");
+}
+
 // The lines the probe program has written so far.
 std::vector<std::string> ProbeLines() {
   std::ifstream in(ProgramFolder + "probe-ran.txt");
