@@ -293,7 +293,7 @@ TEST(Launcher, SwitchesToSubMenusAndAlternateMenusAndFreesTheOldControlsWhenIdle
   EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Warning);
   EXPECT_EQ(run.child.Dialogs[0].Text,
             "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc");
-  EXPECT_FALSE(run.Has("terminated=1"));
+  EXPECT_EQ(run.Value("terminated"), "0");
 }
 
 PLAYER_SCENARIO(LaunchSounds) {
