@@ -142,10 +142,6 @@ bool RegisterPlayerScenario(const char* name, PlayerScenario scenario) {
   return true;
 }
 
-bool PlayerRun::Has(const std::string& line) const {
-  return ("\n" + result).find("\n" + line + "\n") != std::string::npos;
-}
-
 std::string PlayerRun::Value(const std::string& name) const {
   std::istringstream in(result);
   for (std::string line; std::getline(in, line);)
