@@ -12,7 +12,7 @@
 
 // A scenario runs in the child after the player has started and before it ends. Its name is
 // unique in the program: a run of a name taken twice fails. It reports one fact a line, under
-// names other than the start-up's own (terminated, menu, cannotfind, noviewer, icon, visible,
+// names other than those the runner writes (terminated, menu, cannotfind, noviewer, icon, visible,
 // bigicon, smallicon, xicon, sound, error), since PlayerRun::Value reads the first line of a name.
 using PlayerScenario = void (*)(std::ostream& report);
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
