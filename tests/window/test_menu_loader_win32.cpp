@@ -16,6 +16,7 @@ namespace {
 
 using pkgw::Menu;
 using pkgw::MenuButton;
+using pkgw::Package;
 using pkgw::Picture;
 using pkgw::SolidPixels;
 
@@ -58,12 +59,6 @@ Menu SmallMenu(int buttons) {
   for (int i = 0; i < buttons; ++i) menu.buttons.push_back(Button(0, 10 * i, 0, "B" + std::to_string(i + 1)));
   menu.pictures = {Picture(0, 0, 0, SolidPixels(120, 80, 0x00102030))};
   return menu;
-}
-
-std::vector<pkgw::PackageEntry> Package(const std::vector<std::pair<std::string, Menu>>& menus) {
-  std::vector<pkgw::PackageEntry> entries;
-  for (const auto& [name, menu] : menus) entries.push_back({name, pkgw::MenuBytes(menu)});
-  return entries;
 }
 
 // The control's facts as name.found, name.visible, name.left ... name.caption.
