@@ -31,7 +31,14 @@ void CheckDriveMarker(const std::string& text, const std::string& folder) {
   if (text.size() <= 256) FUZZ_CHECK(replaced == ReplaceByRescan(text, folder.substr(0, 1)));
 }
 
+// What the shell is handed stays within what it takes: only an address beyond a file name's bound.
+void CheckTargetLength(const LaunchPlan& plan) {
+  if (plan.TargetTooLong) return;
+  FUZZ_CHECK(plan.Target.size() <= kLongestFileName || (IsAddress(plan.Target) && plan.Target.size() <= kLongestAddress));
+}
+
 void CheckShellFields(const LaunchPlan& plan) {
+  CheckTargetLength(plan);
   FUZZ_CHECK(plan.Verb == (IsFolderTarget(plan.Target) ? "explore" : "open"));
   FUZZ_CHECK(plan.ShowCommand == showHide || plan.ShowCommand == showNormal || plan.ShowCommand == showMaximized);
   const std::string& p = plan.Parameters;
@@ -98,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(plan.Target.find("%CD%") == std::string::npos);
       FUZZ_CHECK(plan.Parameters.empty() && plan.Verb == "open" && plan.ShowCommand == showHide);
       FUZZ_CHECK(plan.WorkingFolder == ExtractFilePath(plan.Target));
+      CheckTargetLength(plan);
       break;
     case LaunchKind::NoAction:
       FUZZ_CHECK(request.Action == "*");

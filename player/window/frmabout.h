@@ -38,9 +38,3 @@ extern TfrmAboutCls* frmAboutCls;
 // The product's web page and the link's caption, settings of the build.
 extern const char ProductWebPage[];
 extern const char ProductWebCaption[];
-
-// Asks the shell to open a file or address as ShellExecuteA does, and gives its answer (above
-// 32 for success). Tests put a recorder in its place.
-using ShellExecuteFunction = intptr_t (*)(void* window, const char* verb, const char* file, const char* parameters,
-                                          const char* directory, int32_t show);
-extern ShellExecuteFunction WebPageShellExecute;

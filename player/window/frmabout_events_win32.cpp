@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "ShellOutput.h"
 #include "TarselUtils.h"
 #include "about_gradient.h"
 #include "frmabout.h"
@@ -68,7 +69,7 @@ void TfrmAboutCls::PaintGradient() {
 }
 
 void TfrmAboutCls::Label5_Click(TObject* Sender) {
-  const intptr_t answer = WebPageShellExecute(Handle(), "", ProductWebPage, "", "", SW_SHOWMAXIMIZED);
+  const intptr_t answer = ShellExecuteOutput(Handle(), "", ProductWebPage, "", "", SW_SHOWMAXIMIZED);
   if (answer == SE_ERR_FNF || answer == SE_ERR_NOASSOC)
     MessageDialog(std::string("Could not launch Web Browser. Please start you web browser and point it to:") +
                       "\r\r" + ProductWebPage,

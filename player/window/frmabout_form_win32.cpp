@@ -1,7 +1,6 @@
 // The about box as its form resource describes it: properties and components, and the settings
 // of the build that it shows.
 #include <windows.h>
-#include <shellapi.h>
 
 #include "Jpeg.h"
 #include "frmabout.h"
@@ -13,21 +12,15 @@ const char ProductWebPage[] = ORV_WEB_PAGE;
 const char ProductWebCaption[] = ORV_WEB_CAPTION;
 
 namespace {
-intptr_t SystemShellExecute(void* window, const char* verb, const char* file, const char* parameters,
-                            const char* directory, int32_t show) {
-  return reinterpret_cast<intptr_t>(
-      ShellExecuteA(static_cast<HWND>(window), verb, file, parameters, directory, show));
-}
-
-// The logo, a JPEG image among the program's resources. One that cannot be decoded leaves the
-// picture empty: the box opens all the same.
+// The logo, a JPEG image among the program's resources. Whatever keeps it from loading, a missing
+// resource or one that cannot be decoded, leaves the picture empty: the box opens all the same.
 void LoadLogo(TImage& image) {
-  int32_t size = 0;
-  const void* data = LoadResourceBlock("ABOUTLOGO", "JPEG", size);
   TBitmap logo;
   try {
+    int32_t size = 0;
+    const void* data = LoadResourceBlock("ABOUTLOGO", "JPEG", size);
     LoadJpegImage(logo, data, static_cast<size_t>(size));
-  } catch (const EInvalidGraphic&) {
+  } catch (const Exception&) {
     return;
   }
   image.Picture.Assign(logo);
@@ -50,8 +43,6 @@ void SetFont(TControl& control, const char* name, int32_t height, TColor color, 
   control.FontChanged();
 }
 }  // namespace
-
-ShellExecuteFunction WebPageShellExecute = SystemShellExecute;
 
 TfrmAboutCls::TfrmAboutCls(TComponent* owner) : TForm(owner) {
   SetCaption("About");

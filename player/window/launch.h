@@ -48,6 +48,7 @@ void PlayClickSound(const std::string& menuName, int32_t n, int32_t mode);
 void PlayChangeSound(const std::string& menuName);
 
 // True when a file of that name exists that is neither a folder nor hidden nor a system file.
+// A name holding "*" or "?" names no file, in this test and the next.
 bool PlainFileExists(const std::string& path);
 // True when a file of that name exists, hidden and system files included; folders do not count.
 bool FileExistsAnyAttribute(const std::string& path);
@@ -72,7 +73,7 @@ std::string FindDefaultBrowser(const std::string& address);
 // The full path of the program the shell associates with the file, or empty.
 std::string FindAssociatedProgram(const std::string& file);
 // True when the shell names a program for the file, looked for in folder (empty: the current
-// folder); program is then its full path.
+// folder); program is then its full path. A file or folder longer than kLongestFileName has none.
 bool FindExecutableIn(const std::string& file, const std::string& folder, std::string& program);
 
 // True when the program that opens the target is the viewer that button n of the menu demands

@@ -3,16 +3,21 @@
 
 #include "System.h"
 #include "launch.h"
+#include "search_rules.h"
 
-bool PlainFileExists(const std::string& path) {
+namespace {
+// True when the file search finds an entry of that name with the attributes. A name holding a
+// wildcard would match other files than itself: it names none.
+bool EntryExists(const std::string& path, uint32_t attributes) {
+  if (HasWildcard(path)) return false;
   TSearchRec record;
-  return FindFirst(path, faArchive, record) == 0;
+  return FindFirst(path, attributes, record) == 0;
 }
+}  // namespace
 
-bool FileExistsAnyAttribute(const std::string& path) {
-  TSearchRec record;
-  return FindFirst(path, faArchive | faHidden | faSysFile, record) == 0;
-}
+bool PlainFileExists(const std::string& path) { return EntryExists(path, faArchive); }
+
+bool FileExistsAnyAttribute(const std::string& path) { return EntryExists(path, faArchive | faHidden | faSysFile); }
 
 void TProcessHandle::Reset(void* handle) {
   if (handle == handle_) return;

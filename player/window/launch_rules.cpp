@@ -73,6 +73,7 @@ LaunchPlan PlanShellTarget(const LaunchRequest& request, const LaunchLookups& lo
   plan.Parameters = QuoteParameters(target, parameters);
   plan.Verb = IsFolderTarget(target) ? "explore" : "open";
   plan.ShowCommand = ShowCommandFor(request.ShowState);
+  plan.TargetTooLong = !ShellTakesTarget(target);
   return plan;
 }
 
@@ -87,6 +88,7 @@ LaunchPlan PlanLaunch(const LaunchRequest& request, const LaunchLookups& lookups
     plan.Verb = "open";
     plan.WorkingFolder = ExtractFilePath(plan.Target);
     plan.ShowCommand = showHide;
+    plan.TargetTooLong = !ShellTakesTarget(plan.Target);
   } else if (action == "*") {
     plan.Kind = LaunchKind::NoAction;
   } else if (StartsWithChar(action, '$')) {
@@ -104,6 +106,10 @@ LaunchPlan PlanLaunch(const LaunchRequest& request, const LaunchLookups& lookups
     plan = PlanShellTarget(request, lookups);
   }
   return plan;
+}
+
+bool ShellTakesTarget(const std::string& target) {
+  return target.size() <= (IsAddress(target) ? kLongestAddress : kLongestFileName);
 }
 
 ShellFailure ClassifyShellFailure(intptr_t code) {

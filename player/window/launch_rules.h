@@ -2,6 +2,7 @@
 // a button's action and says what to do with it. What only the file system and the shell can
 // answer comes in through LaunchLookups, so the same rules run in tests and under the fuzzer.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,19 @@ enum class LaunchKind {
 
 // How the click sound plays.
 constexpr int32_t clickSynchronous = 0, clickAsynchronous = 1;
+
+// The longest file name or folder that the shell is asked about: the system's ANSI file calls
+// take no path of MAX_PATH (260) characters or more, so a longer one names no file. Wine's
+// find-executable and ShellExecuteEx overrun their buffers on names of about 1,000 characters.
+constexpr size_t kLongestFileName = 259;
+// The longest address (IsAddress) that the shell is handed. Measured with Wine's shell, which
+// builds the command line of the program for a "mailto:" or web address in 1,024 characters: up to
+// 984 characters the program gets the whole address, a longer one reaches it cut short or not at
+// all, and from 997 ShellExecuteEx overruns a buffer and takes the player down.
+constexpr size_t kLongestAddress = 984;
+// True when the shell can be handed the target: an address of at most kLongestAddress
+// characters, anything else a file name of at most kLongestFileName.
+bool ShellTakesTarget(const std::string& target);
 
 // Show commands of the shell (the values of SW_HIDE, SW_SHOWNORMAL and SW_SHOWMAXIMIZED).
 constexpr int32_t showHide = 0, showNormal = 1, showMaximized = 3;
@@ -62,6 +76,9 @@ struct LaunchPlan {
   std::string Verb;
   std::string WorkingFolder;
   int32_t ShowCommand = showHide;
+  // HiddenCommand and ShellTarget: the target is longer than the shell takes (ShellTakesTarget).
+  // The shell is not asked, and the launch goes on as when it reports the file missing.
+  bool TargetTooLong = false;
   // Message: what is shown.
   LaunchMessage Message;
   // SubMenu: the lower-cased menu name. NoViewer: the alternate menu, empty when there is none.

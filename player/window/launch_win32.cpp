@@ -13,12 +13,6 @@
 #include "launch_sound_rules.h"
 #include "mdlfilebin.h"
 
-namespace {
-BOOL SystemShellExecute(SHELLEXECUTEINFOA* info) { return ShellExecuteExA(info); }
-}  // namespace
-
-ShellExecuteFunction ShellExecuteOutput = SystemShellExecute;
-
 bool LaunchBusy = false;
 bool ClickSoundPlayed = false;
 TProcessHandle LaunchedProcess;
@@ -89,10 +83,9 @@ ShellResult Execute(const LaunchPlan& plan, int32_t n, const std::string& menuNa
   info.lpParameters = plan.Parameters.c_str();
   info.lpDirectory = plan.WorkingFolder.c_str();
   info.nShow = plan.ShowCommand;
-  // A name longer than the system's paths names no file, and some shells overrun their buffers
-  // on one: it gets the shell's answer for a missing file without the call.
+  // A target longer than the shell takes gets its answer for a missing file without the call.
   bool started = false;
-  if (plan.Target.size() < MAX_PATH) started = ShellExecuteOutput(&info) != FALSE;
+  if (!plan.TargetTooLong) started = ShellExecuteExOutput(&info) != FALSE;
   else info.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(SE_ERR_FNF));
   TProcessHandle process(info.hProcess);
   Application->ProcessMessages();

@@ -1,4 +1,4 @@
-// Stands in for the shell while it lives: every launch the player hands to ShellExecuteOutput
+// Stands in for the shell while it lives: every launch the player hands to ShellExecuteExOutput
 // is recorded, and answered as the test says, with an event handle standing for the started
 // process when asked, so that the test can see whether the player closed it.
 #pragma once

@@ -4,19 +4,19 @@
 
 namespace {
 ShellRecorder* active = nullptr;
-ShellExecuteFunction previous = nullptr;
+ShellExecuteExFunction previous = nullptr;
 
 std::string Text(const char* text) { return text ? text : "(null)"; }
 }  // namespace
 
 ShellRecorder::ShellRecorder() {
-  previous = ShellExecuteOutput;
+  previous = ShellExecuteExOutput;
   active = this;
-  ShellExecuteOutput = Record;
+  ShellExecuteExOutput = Record;
 }
 
 ShellRecorder::~ShellRecorder() {
-  ShellExecuteOutput = previous;
+  ShellExecuteExOutput = previous;
   active = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "ShellOutput.h"
 #include "colour_near.h"
 #include "frmabout.h"
 #include "frmmenu.h"
@@ -307,7 +308,7 @@ intptr_t RecordShellExecute(void* window, const char* verb, const char* file, co
 
 PLAYER_SCENARIO(AboutBoxLink) {
   TfrmAboutCls& box = OpenAboutBox();
-  WebPageShellExecute = RecordShellExecute;
+  ShellExecuteOutput = RecordShellExecute;
   const LPARAM at = MAKELPARAM(box.Label5->Left() + 3, box.Label5->Top() + 3);
   // Answers in order: file not found, success, no association, other failures.
   for (intptr_t answer : {2, 42, 31, 0, 5, 8}) {
@@ -442,6 +443,42 @@ TEST(AboutBox, ADamagedLogoLeavesThePictureEmptyAndTheBoxOpens) {
   for (const std::string damage : {"cut", "start"})
     for (const char* fact : {".logoempty", ".visible", ".gradient", ".logoplace"})
       EXPECT_EQ(run.Value(damage + fact), "1") << damage + fact;
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs[0].Text;
+}
+
+PLAYER_SCENARIO(MissingAboutLogo) {
+  // The resource type "JPEG" of the program's loaded image is renamed, keeping the order of the
+  // names that the system searches: the logo is not found.
+  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
+  const auto* headers = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  BYTE* resources = base + headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE].VirtualAddress;
+  const auto* root = reinterpret_cast<IMAGE_RESOURCE_DIRECTORY*>(resources);
+  const auto* types = reinterpret_cast<const IMAGE_RESOURCE_DIRECTORY_ENTRY*>(root + 1);
+  for (WORD i = 0; i < root->NumberOfNamedEntries; ++i) {
+    auto* name = reinterpret_cast<IMAGE_RESOURCE_DIR_STRING_U*>(resources + types[i].NameOffset);
+    DWORD old = 0;
+    if (std::wstring(name->NameString, name->Length) == L"JPEG" &&
+        VirtualProtect(name->NameString, sizeof(WCHAR) * name->Length, PAGE_READWRITE, &old))
+      name->NameString[3] = L'H';
+  }
+  int32_t size = 0;
+  try {
+    LoadResourceBlock("ABOUTLOGO", "JPEG", size);
+    report << "missing=0\n";
+  } catch (const EOSError&) {
+    report << "missing=1\n";
+  }
+  TfrmAboutCls& box = OpenAboutBox();
+  report << "logoempty=" << box.Picture3->Picture.Bitmap().Empty() << "\n"
+         << "box.visible=" << IsWindowVisible(WindowOf(box)) << "\n";
+}
+
+TEST(AboutBox, AMissingLogoLeavesThePictureEmptyAndTheBoxOpens) {
+  PlayerRun run = RunAboutScenario("MissingAboutLogo");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("missing"), "1") << "the logo's resource is gone";
+  EXPECT_EQ(run.Value("logoempty"), "1");
+  EXPECT_EQ(run.Value("box.visible"), "1");
   EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs[0].Text;
 }
 

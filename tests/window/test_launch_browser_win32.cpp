@@ -83,6 +83,14 @@ TEST_F(BrowserTest, AnAddressNamingAnExistingFileIsItsOwnProbe) {
   EXPECT_FALSE(Exists(kBrowserProbeFile));
 }
 
+TEST_F(BrowserTest, AnAddressWithAWildcardNamesNoEntry) {
+  // The address would match the page; asked about, it would name its viewer, or nothing.
+  RegisteredFileType page(".orvpage", viewer_);
+  WriteText(folder_.Path() + "welcome.orvpage", "page");
+  const std::string browser = FindDefaultBrowser(folder_.Path() + "welcome.orvpag?");
+  EXPECT_TRUE(EndsWithNoCase(browser, "\\winebrowser.exe")) << browser;
+}
+
 TEST_F(BrowserTest, TheAssociatedProgramOfADocument) {
   RegisteredFileType document(".orvpdx", viewer_);
   const std::string file = folder_.Path() + "Guide.orvpdx";

@@ -296,6 +296,32 @@ TEST(ActionSyntax, AVeryLongTargetPassesWhole) {
   EXPECT_EQ(plan.WorkingFolder, "E:\\Disc\\" + std::string(5000, 'a') + "\\");
 }
 
+TEST(ActionSyntax, TheShellGetsNoTargetLongerThanItTakes) {
+  FakeShell shell;
+  const std::string folder = kFolder;  // a file target begins with it
+  struct Case {
+    std::string action;
+    bool tooLong;
+  } cases[] = {
+      {"%" + std::string(kLongestFileName - folder.size(), 'f'), false},
+      {"%" + std::string(kLongestFileName - folder.size() + 1, 'f'), true},
+      {"%NOPROC%" + std::string(kLongestFileName, 'c'), false},
+      {"%NOPROC%" + std::string(kLongestFileName + 1, 'c'), true},
+      // Addresses are no file names: they have a bound of their own.
+      {"mailto:" + std::string(kLongestAddress - 7, 'm'), false},
+      {"mailto:" + std::string(kLongestAddress - 6, 'm'), true},
+      {"http://" + std::string(kLongestAddress - 7, 'w'), false},
+      {"http://" + std::string(kLongestAddress - 6, 'w'), true},
+  };
+  for (const Case& c : cases) {
+    const LaunchPlan plan = Plan(shell, c.action);
+    EXPECT_EQ(plan.TargetTooLong, c.tooLong) << c.action.substr(0, 10) << " of " << plan.Target.size();
+  }
+  // A web address that its browser opens is the browser's parameter, whatever its length.
+  shell.browser = "C:\\browser.exe";
+  EXPECT_FALSE(Plan(shell, "http://" + std::string(5000, 'w')).TargetTooLong);
+}
+
 // The drive marker replaced as the rule says it: a scan from the start after each replacement.
 std::string ReplaceByRescan(std::string text, const std::string& letter) {
   for (size_t at; (at = text.find("%CD%")) != std::string::npos;) text.replace(at, 4, letter);

@@ -147,6 +147,8 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
   const std::string webCall = browser.empty() ? "shell:open|" + web + "|||3;" : "shell:open|" + browser + "|\"" + web + "\"||3;";
   Touch(p + "probe.exe");
   Touch(p + "doc.xyz");
+  drive.MakeFolder("Menu\\docs");
+  Touch(p + "docs\\a.txt");
   struct Row {
     std::string action, parameters;
     int32_t showState, waitRestore, minimizeAfter;
@@ -157,6 +159,9 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
   const std::string click = "builtin:click sync";
   std::string longName;  // no file has a name this long: the shell is not asked
   while (longName.size() <= MAX_PATH) longName += "long name ";
+  std::string mail = "mailto:someone@example.com?subject=A long letter&body=";  // a mail address of 330
+  while (mail.size() < 330) mail += "Line of the letter. ";
+  mail.resize(330);
   const std::vector<Row> rows = {
       {"%probe.exe", "a b", 0, 0, 0, "p", "shell:open|" + p + "probe.exe|\"a b\"|" + p + "|1;" + click,
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:0,previous:-"},
@@ -187,6 +192,12 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
        "min:0,wait:-1,minflag:0,busy:0,ar:300,held:some,given:1 held,previous:0"},
       {"%probe.exe", "", 0, -1, 0, "", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
        "min:0,wait:-1,minflag:0,busy:0,ar:300,held:none,given:-,previous:0"},
+      // An address is no file name: longer than MAX_PATH, it still reaches the shell.
+      {mail, "", 0, -1, -1, "", "shell:open|" + mail + "|||1;" + click,
+       "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      // A wildcard names no file, although "a.txt" matches it: searched for, then missing.
+      {"%docs\\*.txt", "", 0, 0, -1, "2", click + ";shell:open|" + p + "docs\\*.txt||" + p + "docs\\|1",
+       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
   };
   std::vector<MenuButton> buttons;
   for (const Row& row : rows) {
@@ -216,7 +227,8 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
       {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%gone.exe"},
       {DialogIcon::Warning,
        "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc.xyz"},
-      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%" + longName}};
+      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%" + longName},
+      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%docs\\*.txt"}};
   ASSERT_EQ(run.child.Dialogs.size(), messages.size()) << run.result;
   for (size_t i = 0; i < messages.size(); ++i) {
     EXPECT_EQ(run.child.Dialogs[i].Icon, messages[i].icon) << i;
@@ -368,6 +380,26 @@ TEST(LaunchSoundFiles, OverrideFilesInTheirOrderThenTheBuiltInSounds) {
             "file:sub.wav sync;file:sub.wav sync|file:change.wav sync;file:change.wav sync|"
             "builtin:change sync;builtin:change sync|");
   EXPECT_EQ(run.Value("noaction"), "file:noaction.wav sync") << "no click sound, and a hidden file does not count";
+}
+
+PLAYER_SCENARIO(WildcardSoundNames) {
+  // Menu names of a package whose override files would hold wildcards; files they would match.
+  Touch(ProgramFolder + "wx.wav");
+  Touch(ProgramFolder + "wxc1.wav");
+  const size_t from = PlayedSounds().size();
+  PlayChangeSound("w*.mnu");
+  ClickSoundPlayed = false;
+  PlayClickSound("w?.mnu", 1, clickSynchronous);
+  report << "change=" << PlayedSounds().at(from) << "\n"
+         << "click=" << PlayedSounds().at(from + 1) << "\n";
+}
+
+TEST(LaunchSoundFiles, ANameWithAWildcardNamesNoOverrideFile) {
+  TempFolder folder;
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {})}}), "", "WildcardSoundNames");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_EQ(run.Value("change"), "builtin:change sync");
+  EXPECT_EQ(run.Value("click"), "builtin:click sync");
 }
 
 PLAYER_SCENARIO(Marquee) {
@@ -659,14 +691,31 @@ TEST(Launcher, ALaunchAskedForDuringALaunchStartsNothing) {
   EXPECT_EQ(run.child.Dialogs[1].Icon, DialogIcon::Error);
 }
 
+// In the child, while set: the Cancel button of each search window is pressed as it is made.
+bool cancelSearches = false;
+
+LRESULT CALLBACK PressCancel(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && cancelSearches) {
+    const HWND parent = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs->hwndParent;
+    char name[32] = {};
+    if (parent) GetClassNameA(parent, name, sizeof name);
+    if (std::string(name) == "TfrmSearchCls")
+      PostMessageA(reinterpret_cast<HWND>(wParam), BM_CLICK, 0, 0);  // seen at the search's next pump
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 PLAYER_SCENARIO(BadActions) {
   TfrmMenuCls& form = *frmMenuCls;
-  ShowCannotFindMessage = false;
-  ShowNoViewerMessage = false;
+  const HHOOK hook = SetWindowsHookExA(WH_CBT, PressCancel, nullptr, GetCurrentThreadId());
   for (int32_t n = 1; n <= form.MenuRecord.ButtonCount; ++n) {
     const TOVButton& button = form.MenuRecord.Buttons[n];
     // A folder would open a window of the system's file browser: those go to the recorder.
     const bool folder = button.Description == "folder";
+    // Only the rows described "message", "viewer" (a viewer demand) and "cancel" (the
+    // whole-drive search cancelled) show the launcher's messages.
+    ShowCannotFindMessage = ShowNoViewerMessage = !button.Description.empty() && !folder;
+    cancelSearches = button.Description == "cancel";
     std::vector<ShellCall> calls;
     if (folder) {
       ShellRecorder shell;
@@ -677,8 +726,10 @@ PLAYER_SCENARIO(BadActions) {
     }
     report << "bad" << n << "=busy:" << LaunchBusy << ",held:" << (LaunchedProcess.Get() ? "some" : "none");
     for (const ShellCall& call : calls) report << "," << call.Verb << " " << call.File;
+    if (cancelSearches) report << ",cancelled:" << SearchCancelled;
     report << std::endl;  // a crash then shows how far the launches got
   }
+  UnhookWindowsHookEx(hook);
   // Out of range: the background slot has an empty action, and numbers the menu lacks do nothing.
   const size_t before = PlayedSounds().size();
   for (int32_t n : {-1, form.MenuRecord.ButtonCount + 1, 101, 5000}) LaunchButton(n, &form);
@@ -690,6 +741,11 @@ TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
   ASSERT_FALSE(drive.Root().empty());
   const std::string folder = drive.MakeFolder("Menu");
   const std::string p = folder, d = p.substr(0, 1);
+  // Enough folders for the whole-drive search to show its window, with its Cancel button.
+  std::string chain = "c";
+  while (chain.size() < 50) chain += "\\c";
+  drive.MakeFolder(chain);
+  const std::string tooLong(1100, 'n');  // Wine's find-executable faults on names this long
   const std::vector<std::pair<std::string, std::string>> actions = {
       {"", ""},
       {std::string(300, 'a') + ".exe", ""},
@@ -706,11 +762,21 @@ TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
       {"*", ""},
       {"?", ""},
       {"a\"b<>|.exe", ""},
+      // Found nowhere, then asked about: the program of a "pdx" document, the viewer of a demand,
+      // and the program of the bare name that a cancelled search hands on.
+      {"%" + tooLong + ".pdx", "message"},
+      {"%" + tooLong + ".xyz", "viewer"},
+      {"%" + tooLong + ".pdx", "cancel"},
   };
   std::vector<MenuButton> buttons;
   for (const auto& [action, description] : actions) {
     MenuButton button = Button(action, std::string(400, 'p'));
     button.description = description;
+    if (description == "viewer") {
+      button.viewerCheck = 1;
+      button.viewerName = "Lumen";
+      button.viewerVersion = "1";
+    }
     buttons.push_back(button);
   }
   PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", buttons)}}), "", "BadActions");
@@ -719,13 +785,20 @@ TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
   for (size_t i = 0; i < actions.size(); ++i) {
     std::string expected = "busy:0,held:none";
     if (actions[i].second == "folder") expected += ",explore " + (i == 3 ? p : d + ":\\");
+    if (actions[i].second == "cancel") expected += ",cancelled:1";
     EXPECT_EQ(run.Value("bad" + std::to_string(i + 1)), expected) << "action " << i + 1;
   }
   EXPECT_EQ(run.Value("outside"), "0,0");
-  // "$" alone shows an empty message; ".mnu" alone is a menu the package does not hold.
-  ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
+  // "$" alone shows an empty message; ".mnu" alone is a menu the package does not hold. The long
+  // names end as names that nothing opens: the shell cannot find them, and no viewer fits.
+  ASSERT_EQ(run.child.Dialogs.size(), 5u) << run.result;
   EXPECT_EQ(run.child.Dialogs[0].Text, "");
   EXPECT_EQ(run.child.Dialogs[1].Text, "Could not find menu:\r.mnu");
+  EXPECT_EQ(run.child.Dialogs[2].Text, "Orvandel cannot find the specified file:\r\r%" + tooLong + ".pdx");
+  EXPECT_EQ(run.child.Dialogs[3].Text,
+            "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%" + tooLong +
+                ".xyz");
+  EXPECT_EQ(run.child.Dialogs[4].Text, "Orvandel cannot find the specified file:\r\r%" + tooLong + ".pdx");
   EXPECT_EQ(run.child.ExitCode, 0u);
 }
 
