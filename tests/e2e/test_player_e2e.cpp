@@ -13,6 +13,7 @@
 #include "menu_writer.h"
 #include "package_writer.h"
 #include "running_process.h"
+#include "screen_input.h"
 #include "temp_folder.h"
 
 namespace {
@@ -96,16 +97,6 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
   EXPECT_TRUE(player.Ended(15000)) << "the player did not end after its window was closed";
 }
 
-// A real click of the mouse button at a screen position.
-void ClickAt(int x, int y, DWORD down, DWORD up) {
-  SetCursorPos(x, y);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = down;
-  input[1].mi.dwFlags = up;
-  SendInput(2, input, sizeof(INPUT));
-}
-
 // The screen's pixels in a rectangle, as pixel words (blue in the low byte), rows from the top.
 std::vector<uint32_t> Screenshot(const RECT& area) {
   const int width = area.right - area.left, height = area.bottom - area.top;
@@ -148,14 +139,14 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
     for (int attempt = 0; attempt < 3 && !box; ++attempt) {
       HWND popup = FindProcessWindow(player.Id(), "#32768", 0);
       if (!popup) {
-        ClickAt(placed.left + 50, placed.top + 50, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        ClickAt({placed.left + 50, placed.top + 50}, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
         popup = FindProcessWindow(player.Id(), "#32768", 5000);
       }
       if (!popup) continue;
       popupShown = true;
       RECT items;
       GetWindowRect(popup, &items);
-      ClickAt(items.left + 30, items.top + 10, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);  // "About", the only item
+      ClickAt({items.left + 30, items.top + 10});  // "About", the only item
       box = FindProcessWindow(player.Id(), "TfrmAboutCls", 3000);
     }
     EXPECT_TRUE(popupShown) << "no popup menu appeared";

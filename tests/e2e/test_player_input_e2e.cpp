@@ -9,6 +9,7 @@
 #include "menu_writer.h"
 #include "package_writer.h"
 #include "running_process.h"
+#include "screen_input.h"
 #include "temp_folder.h"
 #include "x_commands.h"
 
@@ -48,20 +49,6 @@ std::vector<pkgw::PackageEntry> InputPackage() {
   return {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(sub)}};
 }
 
-// Waits up to waitMs for the condition.
-template <class Condition> bool WaitFor(Condition condition, DWORD waitMs = 10000) {
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(50))
-    if (condition()) return true;
-  return condition();
-}
-
-COLORREF ScreenPixel(int x, int y) {
-  HDC screen = GetDC(nullptr);
-  const COLORREF pixel = GetPixel(screen, x, y);
-  ReleaseDC(nullptr, screen);
-  return pixel;
-}
-
 RECT WindowRect(HWND window) {
   RECT placed = {};
   GetWindowRect(window, &placed);
@@ -89,7 +76,7 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   ASSERT_FALSE(XWindowNamed("Input End To End").empty()) << "no X window has the menu's title";
   ASSERT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
-    return ScreenPixel(r.left + 150, r.top + 150) == RGB(0, 0, 255);
+    return ScreenPixel({r.left + 150, r.top + 150}) == RGB(0, 0, 255);
   })) << "the main menu is not on the screen";
 
   // Dragged by the background: pressed at (250, 60), moved 30 right and 20 down, released.
@@ -127,13 +114,13 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   EXPECT_FALSE(XWindowNamed("Sub").empty()) << "no X window has the sub-menu's title";
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
-    return ScreenPixel(r.left + 150, r.top + 150) == RGB(255, 0, 0);
+    return ScreenPixel({r.left + 150, r.top + 150}) == RGB(255, 0, 0);
   })) << "the sub-menu is not on the screen";
   const XCommandResult back = RunXCommand(clickBackground + "key b");
   ASSERT_TRUE(back.Ended && back.ExitCode == 0) << back.Output;
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
-    return ScreenPixel(r.left + 150, r.top + 150) == RGB(0, 0, 255);
+    return ScreenPixel({r.left + 150, r.top + 150}) == RGB(0, 0, 255);
   })) << "the main menu did not come back";
 
   PostMessageA(window, WM_CLOSE, 0, 0);

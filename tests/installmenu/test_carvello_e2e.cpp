@@ -11,20 +11,12 @@
 #include "colour_near.h"
 #include "picture_files.h"
 #include "running_process.h"
+#include "screen_input.h"
 #include "temp_folder.h"
 
 namespace {
 
 constexpr COLORREF kLeft = RGB(200, 60, 40), kRight = RGB(40, 80, 200);
-
-bool WaitFor(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > ms) return false;
-    Sleep(20);
-  }
-  return true;
-}
 
 // Carvello.exe started in a folder; a process still running at the end is terminated.
 class CarvelloRun : public RunningProcess {
@@ -48,26 +40,10 @@ class CarvelloRun : public RunningProcess {
   }
 };
 
-COLORREF ScreenPixel(POINT p) {
-  HDC screen = GetDC(nullptr);
-  const COLORREF c = GetPixel(screen, p.x, p.y);
-  ReleaseDC(nullptr, screen);
-  return c;
-}
-
 POINT OnScreen(HWND window, int x, int y) {
   POINT p = {x, y};
   ClientToScreen(window, &p);
   return p;
-}
-
-void SendMouseClick(POINT p) {
-  SetCursorPos(p.x, p.y);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, input, sizeof(INPUT));
 }
 
 void SendKey(WORD vk) {
@@ -151,7 +127,7 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
       << "after leaving: " << std::hex << ScreenPixel(centres[0]);
 
   // Install starts the folder's set-up program, maximised; the menu stays.
-  SendMouseClick(centres[0]);
+  ClickAt(centres[0]);
   std::string marker;
   EXPECT_TRUE(WaitFor([&] { return MarkerLineCount(folder, &marker) == 1; }, 15000))
       << "the set-up program did not run";
