@@ -16,6 +16,7 @@
 #include "SysUtils.h"
 #include "frmmenu.h"
 #include "hex_text.h"
+#include "icon_pixels.h"
 #include "launch.h"
 #include "mdlfilebin.h"
 #include "x11_window.h"
@@ -62,24 +63,7 @@ int RecordSound(const char* sound, void*, uint32_t flags) {
 // The colour (hex RRGGBB) at the centre of an icon drawn 32 x 32 on black; "none" for no icon.
 std::string IconCentre(HICON icon) {
   if (!icon) return "none";
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = 32;
-  info.bmiHeader.biHeight = -32;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  const uint32_t pixel = static_cast<const uint32_t*>(bits)[16 * 32 + 16] & 0xFFFFFF;
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  return Hex(pixel, 6);
+  return Hex(IconPixels(icon, RGB(0, 0, 0))[16 * 32 + 16] & 0xFFFFFF, 6);
 }
 
 // The images of the window's X icon as "WxH:ARGB" of each image's centre pixel.

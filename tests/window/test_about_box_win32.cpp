@@ -15,6 +15,7 @@
 #include "frmmenu.h"
 #include "gradient_oracle.h"
 #include "hex_text.h"
+#include "icon_pixels.h"
 #include "mdlfilebin.h"
 #include "menu_chooser.h"
 #include "menu_writer.h"
@@ -31,27 +32,7 @@ TfrmAboutCls& OpenAboutBox() {
 HWND WindowOf(const TWinControl& control) { return static_cast<HWND>(control.Handle()); }
 
 // The pixels an icon draws on white, 32 x 32, as pixel words.
-std::vector<uint32_t> IconPixels(void* icon) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = 32;
-  info.bmiHeader.biHeight = -32;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT all = {0, 0, 32, 32};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  DrawIconEx(dc, 0, 0, static_cast<HICON>(icon), 32, 32, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  std::vector<uint32_t> pixels(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + 32 * 32);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  return pixels;
-}
+std::vector<uint32_t> IconPixels(void* icon) { return IconPixels(static_cast<HICON>(icon), RGB(255, 255, 255)); }
 
 std::string FontOf(const TFont& font) {
   return font.Name + " " + std::to_string(font.Height) + " " + Hex(static_cast<uint32_t>(font.Color), 6) + " " +
