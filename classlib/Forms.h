@@ -21,7 +21,9 @@ enum TCloseAction { caNone, caHide, caFree };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // A top-level window. A derived form sets its properties and makes its components in its
-// constructor, then calls CreateWindowAndRunOnCreate(): the window exists while OnCreate runs.
+// constructor, then calls CreateWindowAndRunOnCreate(): the window exists while OnCreate runs,
+// inside the construction. A form keeps the size it is given: nothing scales it to the screen's
+// resolution.
 // It paints its windowless controls bottom first into one back buffer, and routes the mouse
 // to the topmost visible one under the pointer, which keeps the mouse while a button is held.
 // A form other than the main form is a secondary form: its window is owned by the main form's,
@@ -38,8 +40,6 @@ public:
   TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
   TPosition Position = poDesigned;
   TColor Color = clBtnFace;
-  bool Scaled = true;
-  bool OldCreateOrder = false;
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
   // Runs when the window is asked to close (Close, its close box, WM_CLOSE) with the action

@@ -44,8 +44,6 @@ timeout 120 "$WINE" "$run_build/bin/make_demo_package.exe" "$run_build/bin/Orvan
 cp "$run_build/bin/demo_program.exe" "$out/demo_program.exe"
 run_program orvandel "$out/Orvandel.exe"
 
-if [ -x demo/run-carvello.sh ] && [ -f "$run_build/bin/Carvello.exe" ]; then
-  echo "demo: the install menu"
-  DEMO_SECONDS=$seconds DEMO_SCREENSHOT=$([ -z "$had_display" ] && echo "$out/carvello.png" || true) \
-    demo/run-carvello.sh "$run_build/bin/Carvello.exe" "$out/carvello"
-fi
+echo "demo: the install menu"
+DEMO_SECONDS=$seconds DEMO_SCREENSHOT=$([ -z "$had_display" ] && echo "$out/carvello.png" || true) \
+  demo/run-carvello.sh "$run_build/bin/Carvello.exe" "$out/carvello"

@@ -16,10 +16,8 @@ if [ "$RUN_ARCH" != i686 ]; then
   ARCH=$RUN_ARCH tools/build.sh
 fi
 
-if [ -x tools/native-tests.sh ]; then
-  echo "== native tests and fuzzers"
-  tools/native-tests.sh
-fi
+echo "== native tests and fuzzers"
+tools/native-tests.sh
 
 echo "== Windows tests under Wine"
 source tools/wine-env.sh

@@ -18,8 +18,6 @@ TfrmMenuCls::TfrmMenuCls(TComponent* owner) : TForm(owner) {
   Font.Charset = DEFAULT_CHARSET_VALUE;
   Font.Color = clWindowText;
   Font.Style = 0;
-  Scaled = false;
-  OldCreateOrder = true;
 
   auto makeTimer = [this](const char* name, void (TfrmMenuCls::*tick)(TObject*)) {
     auto* timer = new TTimer(this);

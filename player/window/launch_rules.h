@@ -28,10 +28,10 @@ constexpr int32_t clickSynchronous = 0, clickAsynchronous = 1;
 // find-executable and ShellExecuteEx overrun their buffers on names of about 1,000 characters.
 constexpr size_t kLongestFileName = 259;
 // The longest address (IsAddress) that the shell is handed. Measured with Wine's shell, which
-// builds the command line of the program for a "mailto:" or web address in 1,024 characters: up to
-// 984 characters the program gets the whole address, a longer one reaches it cut short or not at
-// all, and from 997 ShellExecuteEx overruns a buffer and takes the player down.
-constexpr size_t kLongestAddress = 984;
+// builds the command line of the program for a "mailto:" or web address in 1,024 characters: the
+// 64-bit shell hands on up to 984 characters whole and overruns a buffer from 997, the 32-bit one
+// hands on up to 983 and takes the player down from 984.
+constexpr size_t kLongestAddress = 983;
 // True when the shell can be handed the target: an address of at most kLongestAddress
 // characters, anything else a file name of at most kLongestFileName.
 bool ShellTakesTarget(const std::string& target);

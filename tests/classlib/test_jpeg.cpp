@@ -2,7 +2,6 @@
 // damaged ones raise EInvalidGraphic, leave the bitmap as it was and do not end the program.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +11,8 @@
 #include "Graphics.h"
 #include "Jpeg.h"
 #include "SysUtils.h"
+#include "colour_near.h"
+#include "hex_text.h"
 
 namespace {
 
@@ -58,21 +59,6 @@ Bytes Encode(int width, int height, Kind kind) {
   return bytes;
 }
 
-// True when each of red, green and blue is within 24 of the pixel word's.
-bool Near(uint32_t pixel, uint32_t expected) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int a = (pixel >> shift) & 0xFF, b = (expected >> shift) & 0xFF;
-    if (std::abs(a - b) > 24) return false;
-  }
-  return true;
-}
-
-std::string Hex(uint32_t pixel) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06x", pixel & 0xFFFFFF);
-  return text;
-}
-
 TEST(JpegImage, DecodesEachKindToItsSizeAndColours) {
   struct Case {
     const char* what;
@@ -91,8 +77,9 @@ TEST(JpegImage, DecodesEachKindToItsSizeAndColours) {
     ASSERT_EQ(bitmap.Height(), 45) << c.what;
     EXPECT_EQ(bitmap.PixelFormat(), pf32bit) << c.what;
     for (int32_t row : {0, 22, 44}) {
-      EXPECT_TRUE(Near(bitmap.ScanLine(row)[2], c.left)) << c.what << " row " << row << ": " << Hex(bitmap.ScanLine(row)[2]);
-      EXPECT_TRUE(Near(bitmap.ScanLine(row)[94], c.right)) << c.what << " row " << row << ": " << Hex(bitmap.ScanLine(row)[94]);
+      const uint32_t left = bitmap.ScanLine(row)[2], right = bitmap.ScanLine(row)[94];
+      EXPECT_TRUE(ColourNear(left, c.left, 24)) << c.what << " row " << row << ": " << Hex(left, 6);
+      EXPECT_TRUE(ColourNear(right, c.right, 24)) << c.what << " row " << row << ": " << Hex(right, 6);
     }
   }
 }

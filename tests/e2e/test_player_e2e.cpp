@@ -4,19 +4,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "colour_near.h"
 #include "e2e_support.h"
 #include "menu_writer.h"
 #include "package_writer.h"
+#include "running_process.h"
+#include "screen_input.h"
 #include "temp_folder.h"
 
 namespace {
-
-pkgw::Bytes PlayerProgram() { return pkgw::ReadFileBytes(ORV_PLAYER_EXE); }
 
 std::vector<pkgw::PackageEntry> MenuEntries() { return {{"main.mnu", pkgw::Bytes{'M', 'E', 'N', 'U'}}}; }
 
@@ -40,7 +40,7 @@ TEST(PlayerEndToEnd, DamagedPackagesShowTheirMessagesAndEndTheProgram) {
       {"wrong magic", {"Could not retrieve packed files", "Error in loading internal menu."}, nullptr, badMagic},
       {"wrong tag in the header", {"Error in loading internal menu."}, nullptr, badTag},
   };
-  const pkgw::Bytes program = PlayerProgram();
+  const pkgw::Bytes program = pkgw::ReadFileBytes(ORV_PLAYER_EXE);
   for (const Case& c : cases) {
     TempFolder folder;
     pkgw::Bytes file = pkgw::AppendPackage(program, MenuEntries(), c.options);
@@ -65,15 +65,9 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
   menu.title = "End To End";
   menu.positionMode = 4;  // bottom right corner
   menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(200, 100, 0x00FF0000))};
-  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe",
-                       pkgw::AppendPackage(PlayerProgram(), {{"main.mnu", pkgw::MenuBytes(menu)}}));
-  std::string commandLine = "\"" + folder.Path() + "Orvandel.exe\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &process));
-  HWND window = FindMenuWindow(process.dwProcessId, 15000);
+  RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, {{"main.mnu", pkgw::MenuBytes(menu)}}));
+  ASSERT_TRUE(player.Started());
+  HWND window = FindMenuWindow(player.Id(), 15000);
   EXPECT_NE(window, nullptr) << "no menu window appeared";
   if (window) {
     const LONG style = GetWindowLongA(window, GWL_STYLE);
@@ -100,21 +94,7 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
     EXPECT_EQ(pixel, RGB(255, 0, 0)) << std::hex << pixel;
     PostMessageA(window, WM_CLOSE, 0, 0);
   }
-  const bool ended = WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0;
-  EXPECT_TRUE(ended) << "the player did not end after its window was closed";
-  if (!ended) TerminateProcess(process.hProcess, 99);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-}
-
-// A real click of the mouse button at a screen position.
-void ClickAt(int x, int y, DWORD down, DWORD up) {
-  SetCursorPos(x, y);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = down;
-  input[1].mi.dwFlags = up;
-  SendInput(2, input, sizeof(INPUT));
+  EXPECT_TRUE(player.Ended(15000)) << "the player did not end after its window was closed";
 }
 
 // The screen's pixels in a rectangle, as pixel words (blue in the low byte), rows from the top.
@@ -142,26 +122,13 @@ std::vector<uint32_t> Screenshot(const RECT& area) {
   return pixels;
 }
 
-bool Near(uint32_t pixel, uint32_t expected, int within) {
-  for (int shift = 0; shift < 24; shift += 8)
-    if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > within)
-      return false;
-  return true;
-}
-
 TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
   TempFolder folder;
   pkgw::Menu menu;
   menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(200, 100, 0x00204060))};
-  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe",
-                       pkgw::AppendPackage(PlayerProgram(), {{"main.mnu", pkgw::MenuBytes(menu)}}));
-  std::string commandLine = "\"" + folder.Path() + "Orvandel.exe\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &process));
-  HWND window = FindMenuWindow(process.dwProcessId, 15000);
+  RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, {{"main.mnu", pkgw::MenuBytes(menu)}}));
+  ASSERT_TRUE(player.Started());
+  HWND window = FindMenuWindow(player.Id(), 15000);
   EXPECT_NE(window, nullptr) << "no menu window appeared";
   HWND box = nullptr;
   if (window) {
@@ -170,17 +137,17 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
     // A click that reaches the menu before its loop runs is lost: the user clicks again.
     bool popupShown = false;
     for (int attempt = 0; attempt < 3 && !box; ++attempt) {
-      HWND popup = FindProcessWindow(process.dwProcessId, "#32768", 0);
+      HWND popup = FindProcessWindow(player.Id(), "#32768", 0);
       if (!popup) {
-        ClickAt(placed.left + 50, placed.top + 50, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-        popup = FindProcessWindow(process.dwProcessId, "#32768", 5000);
+        ClickAt({placed.left + 50, placed.top + 50}, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        popup = FindProcessWindow(player.Id(), "#32768", 5000);
       }
       if (!popup) continue;
       popupShown = true;
       RECT items;
       GetWindowRect(popup, &items);
-      ClickAt(items.left + 30, items.top + 10, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);  // "About", the only item
-      box = FindProcessWindow(process.dwProcessId, "TfrmAboutCls", 3000);
+      ClickAt({items.left + 30, items.top + 10});  // "About", the only item
+      box = FindProcessWindow(player.Id(), "TfrmAboutCls", 3000);
     }
     EXPECT_TRUE(popupShown) << "no popup menu appeared";
   }
@@ -208,15 +175,15 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       if (attempt > 0) Sleep(50);
       shot = Screenshot(area);
-      if (Near(at(shot, 20, 150), 0xF7F6F4, 2) && Near(at(shot, 388, 21), 0xE6AA28, 24)) break;
+      if (ColourNear(at(shot, 20, 150), 0xF7F6F4, 2) && ColourNear(at(shot, 388, 21), 0xE6AA28, 24)) break;
     }
-    EXPECT_TRUE(Near(at(shot, 20, 100), 0xF9F8F7, 2)) << std::hex << at(shot, 20, 100);  // row 91 of the gradient
-    EXPECT_TRUE(Near(at(shot, 388, 21), 0xE6AA28, 24)) << std::hex << at(shot, 388, 21);  // the logo
+    EXPECT_TRUE(ColourNear(at(shot, 20, 100), 0xF9F8F7, 2)) << std::hex << at(shot, 20, 100);  // row 91 of the gradient
+    EXPECT_TRUE(ColourNear(at(shot, 388, 21), 0xE6AA28, 24)) << std::hex << at(shot, 388, 21);  // the logo
     const int blue = countIn(shot, 304, 222, 426, 235, [](uint32_t p) { return (p & 0xFF) > 0xC0 && (p >> 16) < 0x40; });
     EXPECT_GT(blue, 30) << "the link's blue text";
-    const int dark = countIn(shot, 60, 16, 200, 40, [](uint32_t p) { return Near(p, 0x000000, 0x50); });
+    const int dark = countIn(shot, 60, 16, 200, 40, [](uint32_t p) { return ColourNear(p, 0x000000, 0x50); });
     EXPECT_GT(dark, 50) << "the product name";
-    const int warning = countIn(shot, 20, 173, 424, 210, [](uint32_t p) { return Near(p, 0x000000, 0x50); });
+    const int warning = countIn(shot, 20, 173, 424, 210, [](uint32_t p) { return ColourNear(p, 0x000000, 0x50); });
     EXPECT_GT(warning, 200) << "the warning text";
     // Close hides the box and leaves the menu.
     if (close) PostMessageA(close, BM_CLICK, 0, 0);
@@ -225,11 +192,7 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
     EXPECT_TRUE(IsWindowVisible(window));
   }
   if (window) PostMessageA(window, WM_CLOSE, 0, 0);
-  const bool ended = WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0;
-  EXPECT_TRUE(ended) << "the player did not end after its window was closed";
-  if (!ended) TerminateProcess(process.hProcess, 99);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  EXPECT_TRUE(player.Ended(15000)) << "the player did not end after its window was closed";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "e2e_support.h"
 #include "menu_writer.h"
 #include "package_writer.h"
+#include "running_process.h"
+#include "screen_input.h"
 #include "temp_folder.h"
 #include "x_commands.h"
 
@@ -47,20 +49,6 @@ std::vector<pkgw::PackageEntry> InputPackage() {
   return {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(sub)}};
 }
 
-// Waits up to waitMs for the condition.
-template <class Condition> bool WaitFor(Condition condition, DWORD waitMs = 10000) {
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(50))
-    if (condition()) return true;
-  return condition();
-}
-
-COLORREF ScreenPixel(int x, int y) {
-  HDC screen = GetDC(nullptr);
-  const COLORREF pixel = GetPixel(screen, x, y);
-  ReleaseDC(nullptr, screen);
-  return pixel;
-}
-
 RECT WindowRect(HWND window) {
   RECT placed = {};
   GetWindowRect(window, &placed);
@@ -80,29 +68,15 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
   TempFolder folder;
   pkgw::WriteFileBytes(folder.Path() + "probe.exe", pkgw::ReadFileBytes(LAUNCH_PROBE_EXE));
-  pkgw::WriteFileBytes(folder.Path() + "Orvandel.exe",
-                       pkgw::AppendPackage(pkgw::ReadFileBytes(ORV_PLAYER_EXE), InputPackage()));
-  std::string commandLine = "\"" + folder.Path() + "Orvandel.exe\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &process));
-  struct EndPlayer {
-    PROCESS_INFORMATION& process;
-    ~EndPlayer() {
-      if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 99);
-      CloseHandle(process.hThread);
-      CloseHandle(process.hProcess);
-    }
-  } end{process};
+  RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, InputPackage()));
+  ASSERT_TRUE(player.Started());
 
-  HWND window = FindMenuWindow(process.dwProcessId, 15000);
+  HWND window = FindMenuWindow(player.Id(), 15000);
   ASSERT_NE(window, nullptr) << "no menu window appeared";
   ASSERT_FALSE(XWindowNamed("Input End To End").empty()) << "no X window has the menu's title";
   ASSERT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
-    return ScreenPixel(r.left + 150, r.top + 150) == RGB(0, 0, 255);
+    return ScreenPixel({r.left + 150, r.top + 150}) == RGB(0, 0, 255);
   })) << "the main menu is not on the screen";
 
   // Dragged by the background: pressed at (250, 60), moved 30 right and 20 down, released.
@@ -140,17 +114,17 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   EXPECT_FALSE(XWindowNamed("Sub").empty()) << "no X window has the sub-menu's title";
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
-    return ScreenPixel(r.left + 150, r.top + 150) == RGB(255, 0, 0);
+    return ScreenPixel({r.left + 150, r.top + 150}) == RGB(255, 0, 0);
   })) << "the sub-menu is not on the screen";
   const XCommandResult back = RunXCommand(clickBackground + "key b");
   ASSERT_TRUE(back.Ended && back.ExitCode == 0) << back.Output;
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
-    return ScreenPixel(r.left + 150, r.top + 150) == RGB(0, 0, 255);
+    return ScreenPixel({r.left + 150, r.top + 150}) == RGB(0, 0, 255);
   })) << "the main menu did not come back";
 
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 15000), WAIT_OBJECT_0) << "the player did not end";
+  EXPECT_TRUE(player.Ended(15000)) << "the player did not end";
 }
 
 }  // namespace

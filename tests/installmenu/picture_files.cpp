@@ -2,7 +2,6 @@
 
 #include <gdiplus.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace gp = Gdiplus::DllExports;
@@ -86,12 +85,6 @@ bool WriteTwoColourPicture(const std::wstring& path, const wchar_t* mimeType, in
   }
   Gdiplus::GdiplusShutdown(token);
   return saved;
-}
-
-bool ColourNear(COLORREF a, COLORREF b, int tolerance) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
-         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
 const ButtonPictures kButtonPictures[3] = {

@@ -12,9 +12,6 @@ void WriteSolidBmp(const std::wstring& path, int width, int height, COLORREF col
 bool WriteTwoColourPicture(const std::wstring& path, const wchar_t* mimeType, int width,
                            int height, COLORREF left, COLORREF right);
 
-// True when a and b differ by at most tolerance in each of red, green and blue.
-bool ColourNear(COLORREF a, COLORREF b, int tolerance);
-
 // The Install, Manual and Exit pictures of the tests: distinct sizes and colours.
 struct ButtonPictures {
   const wchar_t* name;   // "Install", "Manual", "Exit"

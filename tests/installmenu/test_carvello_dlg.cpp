@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CarvelloDlg.h"
+#include "colour_near.h"
 #include "picture_files.h"
 #include "temp_folder.h"
 

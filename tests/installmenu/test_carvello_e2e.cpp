@@ -8,42 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "colour_near.h"
 #include "picture_files.h"
+#include "running_process.h"
+#include "screen_input.h"
 #include "temp_folder.h"
 
 namespace {
 
 constexpr COLORREF kLeft = RGB(200, 60, 40), kRight = RGB(40, 80, 200);
 
-bool WaitFor(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > ms) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
 // Carvello.exe started in a folder; a process still running at the end is terminated.
-class CarvelloRun {
+class CarvelloRun : public RunningProcess {
  public:
-  explicit CarvelloRun(const std::wstring& folder) {
-    std::wstring commandLine = L"\"" + std::wstring(L"" CARVELLO_EXE) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(L"" CARVELLO_EXE, &commandLine[0], nullptr, nullptr, FALSE, 0,
-                              nullptr, folder.c_str(), &startup, &process_) != FALSE;
-  }
-  ~CarvelloRun() {
-    if (!started_) return;
-    if (!Ended(0)) TerminateProcess(process_.hProcess, 1);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  bool Started() const { return started_; }
-  bool Ended(DWORD waitMs) const {
-    return WaitForSingleObject(process_.hProcess, waitMs) == WAIT_OBJECT_0;
-  }
+  explicit CarvelloRun(const std::string& folder) : RunningProcess(CARVELLO_EXE, folder) {}
 
   // The visible "Install Menu" dialog of this process, or null after waitMs.
   HWND Dialog(DWORD waitMs) const {
@@ -53,39 +31,19 @@ class CarvelloRun {
           for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"#32770", L"Install Menu"));) {
             DWORD owner = 0;
             GetWindowThreadProcessId(w, &owner);
-            if (owner == process_.dwProcessId && IsWindowVisible(w)) found = w;
+            if (owner == Id() && IsWindowVisible(w)) found = w;
           }
           return found != nullptr;
         },
         waitMs);
     return found;
   }
-
- private:
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
 };
-
-COLORREF ScreenPixel(POINT p) {
-  HDC screen = GetDC(nullptr);
-  const COLORREF c = GetPixel(screen, p.x, p.y);
-  ReleaseDC(nullptr, screen);
-  return c;
-}
 
 POINT OnScreen(HWND window, int x, int y) {
   POINT p = {x, y};
   ClientToScreen(window, &p);
   return p;
-}
-
-void SendMouseClick(POINT p) {
-  SetCursorPos(p.x, p.y);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, input, sizeof(INPUT));
 }
 
 void SendKey(WORD vk) {
@@ -124,7 +82,7 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
   PrepareFolder(folder);
   // The pointer starts away from the dialog: an earlier test may have left it over a button.
   SetCursorPos(0, 0);
-  CarvelloRun run(folder);
+  CarvelloRun run(temp.Path());
   ASSERT_TRUE(run.Started());
   const HWND dialog = run.Dialog(20000);
   ASSERT_NE(dialog, nullptr) << "no Install Menu window";
@@ -169,7 +127,7 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
       << "after leaving: " << std::hex << ScreenPixel(centres[0]);
 
   // Install starts the folder's set-up program, maximised; the menu stays.
-  SendMouseClick(centres[0]);
+  ClickAt(centres[0]);
   std::string marker;
   EXPECT_TRUE(WaitFor([&] { return MarkerLineCount(folder, &marker) == 1; }, 15000))
       << "the set-up program did not run";
@@ -194,7 +152,7 @@ TEST(CarvelloEndToEnd, TwoStartsShowTwoDialogsAndEachEndsWithItsOwn) {
   TempFolder temp;
   const std::wstring folder = Widen(temp.Path());
   PrepareFolder(folder);
-  CarvelloRun first(folder), second(folder);
+  CarvelloRun first(temp.Path()), second(temp.Path());
   ASSERT_TRUE(first.Started() && second.Started());
   const HWND one = first.Dialog(20000), two = second.Dialog(20000);
   ASSERT_NE(one, nullptr);

@@ -176,7 +176,8 @@ TEST_F(CarvelloResources, ManifestAsksForTheInvokersRightsAndCommonControls6) {
   for (const char* part :
        {"level=\"asInvoker\"", "uiAccess=\"false\"", "type=\"win32\"",
         "name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
-        "processorArchitecture=\"x86\"", "publicKeyToken=\"6595b64144ccf1df\"",
+        sizeof(void*) == 4 ? "processorArchitecture=\"x86\"" : "processorArchitecture=\"amd64\"",
+        "publicKeyToken=\"6595b64144ccf1df\"",
         "language=\"*\""}) {
     EXPECT_NE(manifest.find(part), std::string::npos) << part;
   }

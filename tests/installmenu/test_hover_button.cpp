@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HoverButton.h"
+#include "colour_near.h"
 #include "picture_files.h"
 #include "temp_folder.h"
 

@@ -157,10 +157,14 @@ MenuStream WriteMenu(const Menu& menu) {
 
 Bytes MenuBytes(const Menu& menu) { return WriteMenu(menu).bytes; }
 
-Bytes MenuPackageFile(const std::vector<std::pair<std::string, Menu>>& menus) {
+std::vector<PackageEntry> Package(const std::vector<std::pair<std::string, Menu>>& menus) {
   std::vector<PackageEntry> entries;
   for (const auto& [name, menu] : menus) entries.push_back({name, MenuBytes(menu)});
-  return AppendPackage(Bytes{'M', 'Z', 0x90, 0}, entries);
+  return entries;
+}
+
+Bytes MenuPackageFile(const std::vector<std::pair<std::string, Menu>>& menus) {
+  return AppendPackage(Bytes{'M', 'Z', 0x90, 0}, Package(menus));
 }
 
 }  // namespace pkgw

@@ -132,6 +132,8 @@ MenuStream WriteMenu(const Menu& menu);
 Bytes MenuBytes(const Menu& menu);
 // One picture record as a menu of that version stores it.
 Bytes PictureRecordBytes(const MenuPicture& picture, int version);
+// The package entries of these menus, each under its name.
+std::vector<PackageEntry> Package(const std::vector<std::pair<std::string, Menu>>& menus);
 // A program image (a few bytes standing for the program) with a package of these menus.
 Bytes MenuPackageFile(const std::vector<std::pair<std::string, Menu>>& menus);
 

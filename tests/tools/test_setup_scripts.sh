@@ -3,12 +3,15 @@
 # on a machine that has the packages but no libjpeg for mingw yet, tools/wine-env.sh when the
 # private display does not start. Each case puts stand-ins for the failing programs first on
 # PATH and points the scripts at folders of its own; the machine's packages must be installed
-# (tools/setup.sh ran). Usage: test_setup_scripts.sh TOP
+# (tools/setup.sh ran). Without root the tools/setup.sh cases cannot run: the others still do,
+# and the test then ends with status 77, which ctest reports as skipped. Usage:
+# test_setup_scripts.sh TOP
 set -u
 top=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+skipped=""
 
 # A stand-in program: stand_in NAME SHELL-LINES, in a folder of its own; prints that folder.
 stand_in() {
@@ -58,7 +61,7 @@ if [ "$(id -u)" = 0 ]; then
   check "setup stops when the sources leave no folder" stops "left no libjpeg-turbo-* folder" \
     env PATH="$empty:$PATH" DEPS_ROOT="$work/deps3" "$top/tools/setup.sh"
 else
-  echo "skipped: the tools/setup.sh cases need root"
+  skipped="the tools/setup.sh cases need root"
 fi
 
 # wine-env.sh from a copy of tools/, so that the window manager is built in a folder of the
@@ -79,4 +82,8 @@ check "the environment stops when the window manager does not build" stops "tool
   env PATH="$nocc:$PATH" WINEPREFIX="$work/prefix" bash -c "$start_env" "$copy"
 [ -e "$work/prefix" ] && { echo "FAIL a stopped environment made a Wine prefix"; failures=$((failures + 1)); }
 
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+if [ -n "$skipped" ]; then
+  echo "skipped: $skipped"
+  exit 77
+fi

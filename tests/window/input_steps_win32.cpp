@@ -4,7 +4,6 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "SoundOutput.h"
 #include "SysUtils.h"
 #include "frmmenu.h"
+#include "hex_text.h"
 
 namespace {
 
@@ -87,9 +87,7 @@ std::string FocusName() {
 // the button and the state ("11" is button 1's highlighted picture), or "-" when it shows none.
 std::string Shown(const TImage* image) {
   if (!image || image->Picture.Bitmap().Empty()) return "-";
-  char text[8];
-  std::snprintf(text, sizeof text, "%02x", image->Picture.Bitmap().ScanLine(0)[0] & 0xFF);
-  return text;
+  return Hex(image->Picture.Bitmap().ScanLine(0)[0], 2);
 }
 
 std::string State(const RECT& start) {

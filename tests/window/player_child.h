@@ -11,7 +11,9 @@
 #include "temp_folder.h"
 
 // A scenario runs in the child after the player has started and before it ends. Its name is
-// unique in the program: a run of a name taken twice fails.
+// unique in the program: a run of a name taken twice fails. It reports one fact a line, under
+// names other than those the runner writes (terminated, menu, cannotfind, noviewer, icon, visible,
+// bigicon, smallicon, xicon, sound, error), since PlayerRun::Value reads the first line of a name.
 using PlayerScenario = void (*)(std::ostream& report);
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
 #define PLAYER_SCENARIO(name)                                                          \
@@ -25,8 +27,6 @@ const std::vector<std::string>& PlayedSounds();
 struct PlayerRun {
   ChildRun child;
   std::string result;  // the child's report
-  // True when the report holds exactly this line.
-  bool Has(const std::string& line) const;
   // The value of the first "name=" line, or "" when there is none.
   std::string Value(const std::string& name) const;
   std::vector<std::string> Sounds() const;

@@ -15,6 +15,8 @@
 #include "SoundOutput.h"
 #include "SysUtils.h"
 #include "frmmenu.h"
+#include "hex_text.h"
+#include "icon_pixels.h"
 #include "launch.h"
 #include "mdlfilebin.h"
 #include "x11_window.h"
@@ -58,33 +60,10 @@ int RecordSound(const char* sound, void*, uint32_t flags) {
   return TRUE;
 }
 
-std::string Hex(uint32_t value) {
-  std::ostringstream text;
-  text << std::hex << value;
-  return text.str();
-}
-
 // The colour (hex RRGGBB) at the centre of an icon drawn 32 x 32 on black; "none" for no icon.
 std::string IconCentre(HICON icon) {
   if (!icon) return "none";
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = 32;
-  info.bmiHeader.biHeight = -32;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  const uint32_t pixel = static_cast<const uint32_t*>(bits)[16 * 32 + 16] & 0xFFFFFF;
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  return Hex(pixel);
+  return Hex(IconPixels(icon, RGB(0, 0, 0))[16 * 32 + 16] & 0xFFFFFF, 6);
 }
 
 // The images of the window's X icon as "WxH:ARGB" of each image's centre pixel.
@@ -97,7 +76,7 @@ std::string XIconImages(HWND window) {
     if (pixels == 0 || at + 2 + pixels > words.size()) break;
     if (!images.empty()) images += ",";
     images += std::to_string(width) + "x" + std::to_string(height) + ":" +
-              Hex(words[at + 2 + (height / 2) * width + width / 2]);
+              Hex(words[at + 2 + (height / 2) * width + width / 2], 8);
     at += 2 + pixels;
   }
   return images.empty() ? "none" : images;
@@ -145,10 +124,6 @@ const std::vector<std::string>& PlayedSounds() { return playedSounds; }
 bool RegisterPlayerScenario(const char* name, PlayerScenario scenario) {
   if (!Scenarios().emplace(name, scenario).second) TakenTwice().insert(name);
   return true;
-}
-
-bool PlayerRun::Has(const std::string& line) const {
-  return ("\n" + result).find("\n" + line + "\n") != std::string::npos;
 }
 
 std::string PlayerRun::Value(const std::string& name) const {

@@ -4,27 +4,24 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Forms.h"
 #include "ShellOutput.h"
+#include "colour_near.h"
 #include "frmabout.h"
 #include "frmmenu.h"
+#include "gradient_oracle.h"
+#include "hex_text.h"
+#include "icon_pixels.h"
 #include "mdlfilebin.h"
 #include "menu_chooser.h"
 #include "menu_writer.h"
 #include "player_child.h"
 
 namespace {
-
-std::string Hex(uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06x", value & 0xFFFFFF);
-  return text;
-}
 
 // Uses the "About" item as its click does; the new box is frmAboutCls.
 TfrmAboutCls& OpenAboutBox() {
@@ -35,30 +32,10 @@ TfrmAboutCls& OpenAboutBox() {
 HWND WindowOf(const TWinControl& control) { return static_cast<HWND>(control.Handle()); }
 
 // The pixels an icon draws on white, 32 x 32, as pixel words.
-std::vector<uint32_t> IconPixels(void* icon) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = 32;
-  info.bmiHeader.biHeight = -32;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT all = {0, 0, 32, 32};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  DrawIconEx(dc, 0, 0, static_cast<HICON>(icon), 32, 32, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  std::vector<uint32_t> pixels(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + 32 * 32);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  return pixels;
-}
+std::vector<uint32_t> IconPixels(void* icon) { return IconPixels(static_cast<HICON>(icon), RGB(255, 255, 255)); }
 
 std::string FontOf(const TFont& font) {
-  return font.Name + " " + std::to_string(font.Height) + " " + Hex(static_cast<uint32_t>(font.Color)) + " " +
+  return font.Name + " " + std::to_string(font.Height) + " " + Hex(static_cast<uint32_t>(font.Color), 6) + " " +
          std::to_string(font.Style);
 }
 
@@ -80,6 +57,9 @@ std::string Describe(TControl* control) {
   return line.str();
 }
 
+// The columns of the gradient picture that are reported: two of its left part, two of its right.
+constexpr int kLeftColumns[] = {0, 100}, kRightColumns[] = {320, 421};
+
 PLAYER_SCENARIO(AboutBoxShows) {
   TfrmAboutCls& box = OpenAboutBox();
   HWND window = WindowOf(box);
@@ -93,39 +73,45 @@ PLAYER_SCENARIO(AboutBoxShows) {
   GetClientRect(window, &client);
   report << "placed=" << placed.left << "," << placed.top << "\n"
          << "client=" << client.right << "," << client.bottom << "\n"
-         << "visible=" << IsWindowVisible(window) << "\n"
+         << "box.visible=" << IsWindowVisible(window) << "\n"
          << "owner=" << (GetWindow(window, GW_OWNER) == WindowOf(*frmMenuCls)) << "\n"
          << "menuvisible=" << IsWindowVisible(WindowOf(*frmMenuCls)) << "\n"
          << "color=" << (box.Color == clBtnFace) << "\n"
-         << "font=" << FontOf(box.Font) << "\n";
+         << "font.name=" << box.Font.Name << "\n"
+         << "font.height=" << box.Font.Height << "\n"
+         << "font.color=" << Hex(static_cast<uint32_t>(box.Font.Color), 6) << "\n"
+         << "font.style=" << box.Font.Style << "\n";
   for (TControl* control : box.Controls()) report << "control=" << Describe(control) << "\n";
 
   // The icon: a copy of the menu window's, not the same handle.
   void* held = frmMenuCls->imgAboutIcon->Picture.Icon.Handle();
   void* shown = box.Image1->Picture.Icon.Handle();
-  report << "icon=" << (shown != nullptr) << (shown != held) << (shown && IconPixels(shown) == IconPixels(held)) << "\n";
+  report << "boxicon.shown=" << (shown != nullptr) << "\n"
+         << "boxicon.copy=" << (shown != held) << "\n"
+         << "boxicon.samepixels=" << (shown && IconPixels(shown) == IconPixels(held)) << "\n";
 
   // The gradient's bitmap: each row at two points of its left part and two of its right part.
   const TBitmap& gradient = box.Picture2->Picture.Bitmap();
-  report << "gradient=" << gradient.Width() << "x" << gradient.Height() << "\n";
+  report << "gradient.size=" << gradient.Width() << "x" << gradient.Height() << "\n";
   for (int32_t row = 0; row < gradient.Height(); ++row) {
     const uint32_t* line = gradient.ScanLine(row);
-    report << "row" << row << "=" << Hex(line[0]) << " " << Hex(line[100]) << " " << Hex(line[320]) << " "
-           << Hex(line[421]) << "\n";
+    for (int x : kLeftColumns) report << "row" << row << ".x" << x << "=" << Hex(line[x], 6) << "\n";
+    for (int x : kRightColumns) report << "row" << row << ".x" << x << "=" << Hex(line[x], 6) << "\n";
   }
 
+  // Three points of the logo: a gold bar, a white bar and the teal ground.
   const TBitmap& logo = box.Picture3->Picture.Bitmap();
-  report << "logo=" << logo.Width() << "x" << logo.Height() << "\n";
+  report << "logo.size=" << logo.Width() << "x" << logo.Height() << "\n";
   if (!logo.Empty())
-    report << "logopixels=" << Hex(logo.ScanLine(10)[60]) << " " << Hex(logo.ScanLine(22)[60]) << " "
-           << Hex(logo.ScanLine(2)[94]) << "\n";
+    report << "logo.gold=" << Hex(logo.ScanLine(10)[60], 6) << "\n"
+           << "logo.white=" << Hex(logo.ScanLine(22)[60], 6) << "\n"
+           << "logo.ground=" << Hex(logo.ScanLine(2)[94], 6) << "\n";
 }
 
-// Red + green * 256 + blue * 65536 of gradient line i, from the blend in whole numbers:
-// red 252 - 8i/234 rounded, green 252 - 9i/234 and blue 254 - 16i/234 rounded down.
-uint32_t LineColor(int i) {
-  const uint32_t r = 252 - (8 * i + 117) / 234, g = 252 - (9 * i + 233) / 234, b = 254 - (16 * i + 233) / 234;
-  return r << 16 | g << 8 | b;  // as a pixel word: blue in the low byte
+// Gradient line i's colour as the pixel word its row shows (blue in the low byte).
+std::string LineColor(int i) {
+  const GradientRgb exact = GradientOracle(i);
+  return Hex(exact.r << 16 | exact.g << 8 | exact.b, 6);
 }
 
 // Left, top, width or height (index 0 to 3) from a line of Describe.
@@ -156,16 +142,22 @@ PlayerRun RunAboutScenario(const char* scenario) {
 TEST(AboutBox, ShowsItsComponentsIconGradientAndLogo) {
   PlayerRun run = RunAboutScenario("AboutBoxShows");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("class=TfrmAboutCls")) << run.result;
-  EXPECT_TRUE(run.Has("caption=About")) << run.result;
-  EXPECT_TRUE(run.Has("placed=468,187")) << run.result;
-  EXPECT_TRUE(run.Has("client=441,289")) << run.result;
-  EXPECT_TRUE(run.Has("visible=1")) << run.result;
-  EXPECT_TRUE(run.Has("owner=1")) << "owned by the menu window\n" << run.result;
-  EXPECT_TRUE(run.Has("menuvisible=1")) << run.result;
-  EXPECT_TRUE(run.Has("color=1")) << run.result;
-  EXPECT_TRUE(run.Has("font=Tahoma -11 000008 0")) << run.result;  // clWindowText
-  EXPECT_TRUE(run.Has("icon=111")) << "a copy of the menu window's icon\n" << run.result;
+  EXPECT_EQ(run.Value("class"), "TfrmAboutCls");
+  EXPECT_EQ(run.Value("caption"), "About");
+  EXPECT_EQ(run.Value("placed"), "468,187");
+  EXPECT_EQ(run.Value("client"), "441,289");
+  EXPECT_EQ(run.Value("box.visible"), "1");
+  EXPECT_EQ(run.Value("owner"), "1") << "owned by the menu window";
+  EXPECT_EQ(run.Value("menuvisible"), "1");
+  EXPECT_EQ(run.Value("color"), "1");
+  EXPECT_EQ(run.Value("font.name"), "Tahoma");
+  EXPECT_EQ(run.Value("font.height"), "-11");
+  EXPECT_EQ(run.Value("font.color"), "000008");  // clWindowText
+  EXPECT_EQ(run.Value("font.style"), "0");
+  // A copy of the menu window's icon.
+  EXPECT_EQ(run.Value("boxicon.shown"), "1");
+  EXPECT_EQ(run.Value("boxicon.copy"), "1");
+  EXPECT_EQ(run.Value("boxicon.samepixels"), "1");
 
   // Creation order is stacking order, the gradient at the bottom.
   const std::vector<std::string> controls = Lines(run, "control=");
@@ -214,25 +206,29 @@ TEST(AboutBox, ShowsItsComponentsIconGradientAndLogo) {
 
   // Each row shows its own line's colour on its left part and the line above's on its right
   // part; nothing is drawn on the right part of row 0, which stays white.
-  EXPECT_TRUE(run.Has("gradient=422x234")) << run.result;
-  EXPECT_TRUE(run.Has("row0=fcfcfe fcfcfe ffffff ffffff")) << run.result;
+  EXPECT_EQ(run.Value("gradient.size"), "422x234");
+  EXPECT_EQ(run.Value("row0.x0"), "fcfcfe");
+  EXPECT_EQ(run.Value("row0.x320"), "ffffff");
   for (int row = 0; row < 234; ++row) {
-    const std::string left = Hex(LineColor(row)), right = row == 0 ? "ffffff" : Hex(LineColor(row - 1));
-    const std::string expected = "row" + std::to_string(row) + "=" + left + " " + left + " " + right + " " + right;
-    EXPECT_TRUE(run.Has(expected)) << expected << "\ngot " << run.Value("row" + std::to_string(row));
+    const std::string left = LineColor(row), right = row == 0 ? "ffffff" : LineColor(row - 1);
+    const auto expect = [&](int x, const std::string& colour) {
+      const std::string key = "row" + std::to_string(row) + ".x" + std::to_string(x);
+      EXPECT_EQ(run.Value(key), colour) << key;
+    };
+    for (int x : kLeftColumns) expect(x, left);
+    for (int x : kRightColumns) expect(x, right);
   }
 
-  // The logo, decoded from the program's JPEG: a gold bar, a white bar and the teal ground.
-  EXPECT_TRUE(run.Has("logo=97x45")) << run.result;
-  std::istringstream logo(run.Value("logopixels"));
-  const uint32_t drawn[3] = {0xE6AA28, 0xF5F5F0, 0x11708E};
-  for (uint32_t expected : drawn) {
-    std::string word;
-    logo >> word;
-    const uint32_t got = static_cast<uint32_t>(std::stoul(word.empty() ? "0" : word, nullptr, 16));
-    for (int shift = 0; shift < 24; shift += 8)
-      EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((expected >> shift) & 0xFF), 24)
-          << Hex(got) << " for " << Hex(expected);
+  // The logo, decoded from the program's JPEG.
+  EXPECT_EQ(run.Value("logo.size"), "97x45");
+  const struct {
+    const char* key;
+    uint32_t colour;
+  } drawn[] = {{"logo.gold", 0xE6AA28}, {"logo.white", 0xF5F5F0}, {"logo.ground", 0x11708E}};
+  for (const auto& point : drawn) {
+    const std::string got = run.Value(point.key);
+    EXPECT_TRUE(!got.empty() && ColourNear(static_cast<uint32_t>(std::stoul(got, nullptr, 16)), point.colour, 24))
+        << point.key << ": " << got << " for " << Hex(point.colour, 6);
   }
 }
 
@@ -243,31 +239,42 @@ PLAYER_SCENARIO(AboutBoxWithoutHeldIcon) {
   TIcon own;
   own.LoadFromResource("MAINICON", 32);
   void* shown = box.Image1->Picture.Icon.Handle();
-  report << "icon=" << (shown != nullptr) << (shown && IconPixels(shown) == IconPixels(own.Handle())) << "\n";
+  report << "boxicon.shown=" << (shown != nullptr) << "\n"
+         << "boxicon.own=" << (shown && IconPixels(shown) == IconPixels(own.Handle())) << "\n";
 }
 
 TEST(AboutBox, ShowsTheProgramsOwnIconWhenTheMenuWindowHoldsNone) {
   PlayerRun run = RunAboutScenario("AboutBoxWithoutHeldIcon");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("icon=11")) << run.result;
+  EXPECT_EQ(run.Value("boxicon.shown"), "1");
+  EXPECT_EQ(run.Value("boxicon.own"), "1");
 }
 
 PLAYER_SCENARIO(TwoAboutBoxes) {
   TfrmAboutCls& first = OpenAboutBox();
   TfrmAboutCls& second = OpenAboutBox();
-  report << "two=" << (&first != &second) << (frmAboutCls == &second) << (WindowOf(first) != WindowOf(second)) << "\n";
+  report << "two.distinct=" << (&first != &second) << "\n"
+         << "two.latest=" << (frmAboutCls == &second) << "\n"
+         << "two.windows=" << (WindowOf(first) != WindowOf(second)) << "\n";
   SendMessageA(WindowOf(*first.Command1), BM_CLICK, 0, 0);
   Application->ProcessMessages();
-  report << "afterclose=" << IsWindowVisible(WindowOf(first)) << IsWindowVisible(WindowOf(second))
-         << IsWindowVisible(WindowOf(*frmMenuCls)) << IsWindow(WindowOf(first)) << "\n";
+  report << "afterclose.firstvisible=" << IsWindowVisible(WindowOf(first)) << "\n"
+         << "afterclose.secondvisible=" << IsWindowVisible(WindowOf(second)) << "\n"
+         << "afterclose.menuvisible=" << IsWindowVisible(WindowOf(*frmMenuCls)) << "\n"
+         << "afterclose.firstkept=" << IsWindow(WindowOf(first)) << "\n";
 }
 
 TEST(AboutBox, EachUseOfTheItemOpensAnotherBoxAndCloseHidesOnlyItsOwn) {
   PlayerRun run = RunAboutScenario("TwoAboutBoxes");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("two=111")) << run.result;
+  EXPECT_EQ(run.Value("two.distinct"), "1");
+  EXPECT_EQ(run.Value("two.latest"), "1");
+  EXPECT_EQ(run.Value("two.windows"), "1");
   // The first is hidden but kept; the second and the menu window stay.
-  EXPECT_TRUE(run.Has("afterclose=0111")) << run.result;
+  EXPECT_EQ(run.Value("afterclose.firstvisible"), "0");
+  EXPECT_EQ(run.Value("afterclose.secondvisible"), "1");
+  EXPECT_EQ(run.Value("afterclose.menuvisible"), "1");
+  EXPECT_EQ(run.Value("afterclose.firstkept"), "1");
 }
 
 // Stands in for the shell: records each request and gives the answer the test chose.
@@ -290,7 +297,8 @@ PLAYER_SCENARIO(AboutBoxLink) {
     shellRequests.clear();
     SendMessageA(WindowOf(box), WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(WindowOf(box), WM_LBUTTONUP, 0, at);
-    report << "answer" << answer << "=" << shellRequests << IsWindowVisible(WindowOf(box)) << "\n";
+    report << "answer" << answer << ".requests=" << shellRequests << "\n"
+           << "answer" << answer << ".visible=" << IsWindowVisible(WindowOf(box)) << "\n";
   }
 }
 
@@ -298,8 +306,11 @@ TEST(AboutBox, TheLinkOpensTheWebPageAndTellsWhenNoBrowserCanBeFound) {
   PlayerRun run = RunAboutScenario("AboutBoxLink");
   EXPECT_EQ(run.Value("error"), "");
   const std::string request = std::string("1||") + ProductWebPage + "|||3;";
-  for (int answer : {2, 42, 31, 0, 5, 8})
-    EXPECT_TRUE(run.Has("answer" + std::to_string(answer) + "=" + request + "1")) << run.result;
+  for (int answer : {2, 42, 31, 0, 5, 8}) {
+    const std::string key = "answer" + std::to_string(answer);
+    EXPECT_EQ(run.Value(key + ".requests"), request) << key;
+    EXPECT_EQ(run.Value(key + ".visible"), "1") << key;
+  }
   // Only file not found (2) and no association (31) show the message.
   ASSERT_EQ(run.child.Dialogs.size(), 2u) << run.result;
   for (const DialogRecord& dialog : run.child.Dialogs) {
@@ -339,8 +350,9 @@ PLAYER_SCENARIO(HundredAboutBoxes) {
   int visible = 0;
   for (const BoxHandles& box : boxes) visible += IsWindowVisible(box.window) ? 1 : 0;
   HWND menu = WindowOf(*frmMenuCls);
-  report << "visible=" << visible << "\n"
-         << "menu=" << IsWindowVisible(menu) << IsWindowEnabled(menu) << "\n";
+  report << "boxes.visible=" << visible << "\n"
+         << "menuwindow.visible=" << IsWindowVisible(menu) << "\n"
+         << "menuwindow.enabled=" << IsWindowEnabled(menu) << "\n";
   // The menu still answers a right click on its background, and its item opens one more box.
   {
     MenuChooser chooser(0);
@@ -349,7 +361,8 @@ PLAYER_SCENARIO(HundredAboutBoxes) {
     report << "popup=" << chooser.Shown() << "\n";
   }
   keep(*frmAboutCls);
-  report << "boxes=" << boxes.size() << "," << (boxes[100].window != boxes[99].window) << "\n";
+  report << "boxes.count=" << boxes.size() << "\n"
+         << "boxes.lastnew=" << (boxes[100].window != boxes[99].window) << "\n";
   int held = 0;
   for (const BoxHandles& box : boxes)
     held += (GetObjectType(box.gradient) == OBJ_BITMAP) + (GetObjectType(box.logo) == OBJ_BITMAP) +
@@ -368,12 +381,14 @@ PLAYER_SCENARIO(HundredAboutBoxes) {
 TEST(AboutBox, AHundredBoxesLeaveTheMenuWorkingAndAreFreedAtTheEnd) {
   PlayerRun run = RunAboutScenario("HundredAboutBoxes");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("visible=100")) << run.result;
-  EXPECT_TRUE(run.Has("menu=11")) << run.result;
-  EXPECT_TRUE(run.Has("popup=1")) << run.result;
-  EXPECT_TRUE(run.Has("boxes=101,1")) << run.result;
-  EXPECT_TRUE(run.Has("heldbefore=404")) << run.result;
-  EXPECT_TRUE(run.Has("heldafter=0")) << run.result;
+  EXPECT_EQ(run.Value("boxes.visible"), "100");
+  EXPECT_EQ(run.Value("menuwindow.visible"), "1");
+  EXPECT_EQ(run.Value("menuwindow.enabled"), "1");
+  EXPECT_EQ(run.Value("popup"), "1");
+  EXPECT_EQ(run.Value("boxes.count"), "101");
+  EXPECT_EQ(run.Value("boxes.lastnew"), "1");
+  EXPECT_EQ(run.Value("heldbefore"), "404");
+  EXPECT_EQ(run.Value("heldafter"), "0");
 }
 
 PLAYER_SCENARIO(DamagedAboutLogo) {
@@ -395,17 +410,20 @@ PLAYER_SCENARIO(DamagedAboutLogo) {
       logo[0] = 0;
     }
     TfrmAboutCls& box = OpenAboutBox();
-    report << damage << "=" << box.Picture3->Picture.Bitmap().Empty() << IsWindowVisible(WindowOf(box))
-           << !box.Picture2->Picture.Bitmap().Empty() << (box.Picture3->Left() == 328 && box.Picture3->Top() == 11)
-           << "\n";
+    const std::string key = damage;
+    report << key << ".logoempty=" << box.Picture3->Picture.Bitmap().Empty() << "\n"
+           << key << ".visible=" << IsWindowVisible(WindowOf(box)) << "\n"
+           << key << ".gradient=" << !box.Picture2->Picture.Bitmap().Empty() << "\n"
+           << key << ".logoplace=" << (box.Picture3->Left() == 328 && box.Picture3->Top() == 11) << "\n";
   }
 }
 
 TEST(AboutBox, ADamagedLogoLeavesThePictureEmptyAndTheBoxOpens) {
   PlayerRun run = RunAboutScenario("DamagedAboutLogo");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("cut=1111")) << run.result;
-  EXPECT_TRUE(run.Has("start=1111")) << run.result;
+  for (const std::string damage : {"cut", "start"})
+    for (const char* fact : {".logoempty", ".visible", ".gradient", ".logoplace"})
+      EXPECT_EQ(run.Value(damage + fact), "1") << damage + fact;
   EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs[0].Text;
 }
 
@@ -432,16 +450,16 @@ PLAYER_SCENARIO(MissingAboutLogo) {
     report << "missing=1\n";
   }
   TfrmAboutCls& box = OpenAboutBox();
-  report << "logo=" << box.Picture3->Picture.Bitmap().Empty() << "\n"
-         << "visible=" << IsWindowVisible(WindowOf(box)) << "\n";
+  report << "logoempty=" << box.Picture3->Picture.Bitmap().Empty() << "\n"
+         << "box.visible=" << IsWindowVisible(WindowOf(box)) << "\n";
 }
 
 TEST(AboutBox, AMissingLogoLeavesThePictureEmptyAndTheBoxOpens) {
   PlayerRun run = RunAboutScenario("MissingAboutLogo");
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_EQ(run.Value("missing"), "1") << "the logo's resource is gone";
-  EXPECT_EQ(run.Value("logo"), "1");
-  EXPECT_EQ(run.Value("visible"), "1");
+  EXPECT_EQ(run.Value("logoempty"), "1");
+  EXPECT_EQ(run.Value("box.visible"), "1");
   EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs[0].Text;
 }
 

@@ -1,11 +1,11 @@
-// The about box's gradient colours, against values worked out from the blend by hand and with
-// whole-number arithmetic: red = 252 - 8i/234 rounded, green = 252 - 9i/234 and
-// blue = 254 - 16i/234 rounded down.
+// The about box's gradient colours, against values worked out from the blend by hand and
+// against the blend in whole numbers (gradient_oracle.h).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "about_gradient.h"
+#include "gradient_oracle.h"
 
 namespace {
 
@@ -25,13 +25,11 @@ TEST(AboutGradient, RowsOfThePictureHaveTheBlendedColours) {
 }
 
 TEST(AboutGradient, EveryLineMatchesTheExactBlend) {
-  // No red value lies halfway (8i/234 never ends in .5), and where green or blue is a whole
-  // number (i a multiple of 26 or of 117) the single-precision value is that number.
+  // Where green or blue is a whole number (i a multiple of 26 or of 117) the single-precision
+  // value is that number.
   for (int32_t i = 0; i <= 234; ++i) {
-    const uint32_t r = 252 - (8 * i + 117) / 234;
-    const uint32_t g = 252 - (9 * i + 233) / 234;
-    const uint32_t b = 254 - (16 * i + 233) / 234;
-    EXPECT_EQ(GradientLineColor(i, 234), Rgb(r, g, b)) << "line " << i;
+    const GradientRgb exact = GradientOracle(i);
+    EXPECT_EQ(GradientLineColor(i, 234), Rgb(exact.r, exact.g, exact.b)) << "line " << i;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Forms.h"
 #include "frmmenu.h"
+#include "hex_text.h"
 #include "mdlfilebin.h"
 #include "menu_writer.h"
 #include "player_child.h"
@@ -19,27 +20,34 @@ using pkgw::PatternPixels;
 using pkgw::Picture;
 using pkgw::SolidPixels;
 
-std::string Frame(int button) {
-  const TfrmMenuCls& form = *frmMenuCls;
-  return std::to_string(form.ButtonStates[button]) + ":" + std::to_string(form.CurrentFrames[button]);
-}
-
 // The colour word of the top left pixel a picture control shows, or "empty".
 std::string Shown(TImage* image) {
   const TBitmap& bitmap = image->Picture.Bitmap();
   if (bitmap.Empty()) return "empty";
-  char text[16];
-  std::snprintf(text, sizeof text, "%06x", bitmap.ScanLine(0)[0] & 0xFFFFFF);
-  return text;
+  return Hex(bitmap.ScanLine(0)[0], 6);
+}
+
+// The sounds a run played, less the start and exit sounds.
+std::vector<std::string> SelectSounds(const PlayerRun& run) {
+  std::vector<std::string> selects;
+  for (const std::string& sound : run.Sounds())
+    if (sound.find("start") == std::string::npos && sound.find("exit") == std::string::npos) selects.push_back(sound);
+  return selects;
 }
 
 PLAYER_SCENARIO(HighlightAndAnimate) {
   TfrmMenuCls& form = *frmMenuCls;
   TOVMenu& menu = form.MenuRecord;
-  auto line = [&](const char* name) {
-    report << name << "=" << form.HighlightedButton << "," << Frame(1) << "," << Frame(3) << ","
-           << menu.lblAccText->Caption() << "," << menu.lblAccTextShadow->Caption() << "," << menu.AccText->Visible()
-           << "," << form.SelectSoundFile << "\n";
+  auto line = [&](const std::string& name) {
+    report << name << ".highlighted=" << form.HighlightedButton << "\n"
+           << name << ".state1=" << form.ButtonStates[1] << "\n"
+           << name << ".frame1=" << form.CurrentFrames[1] << "\n"
+           << name << ".state3=" << form.ButtonStates[3] << "\n"
+           << name << ".frame3=" << form.CurrentFrames[3] << "\n"
+           << name << ".description=" << menu.lblAccText->Caption() << "\n"
+           << name << ".shadow=" << menu.lblAccTextShadow->Caption() << "\n"
+           << name << ".descpicture=" << menu.AccText->Visible() << "\n"
+           << name << ".selectsound=" << form.SelectSoundFile << "\n";
   };
   line("loaded");
   form.HighlightButton(1);
@@ -97,20 +105,35 @@ TEST(Highlight, MovesWithItsSoundStatesAndDescriptionsAndTheAnimationSteps) {
                    Picture(3, 0, 0, SolidPixels(20, 20, 0x000040))};
   PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "HighlightAndAnimate");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("loaded=0,0:0,0:0,Default,Default,0,")) << run.result;
-  EXPECT_TRUE(run.Has("one=1,1:0,0:0,One,One,1,select.wav")) << run.result;
-  EXPECT_TRUE(run.Has("three=3,0:0,1:0,Default,Default,0,mains3.wav")) << run.result;
-  EXPECT_TRUE(run.Has("two=2,0:0,0:0,Two,Two,0,select.wav")) << run.result;
-  EXPECT_TRUE(run.Has("cleared=-1,0:0,0:0,Two,Two,0,select.wav")) << "no sound file was looked for\n" << run.result;
-  EXPECT_TRUE(run.Has("background=-1,0:0,0:0,Default,Default,0,select.wav")) << run.result;
-  EXPECT_TRUE(run.Has("dropped=-1")) << run.result;
-  EXPECT_TRUE(run.Has("frames=000011;000012;000010;000011;")) << run.result;
-  EXPECT_TRUE(run.Has("descframes=000031;000030;000031;")) << run.result;
+  struct Step {
+    const char* name;
+    const char *highlighted, *state1, *state3, *description, *descpicture, *selectsound;
+  } steps[] = {
+      {"loaded", "0", "0", "0", "Default", "0", ""},
+      {"one", "1", "1", "0", "One", "1", "select.wav"},
+      {"three", "3", "0", "1", "Default", "0", "mains3.wav"},
+      {"two", "2", "0", "0", "Two", "0", "select.wav"},
+      {"cleared", "-1", "0", "0", "Two", "0", "select.wav"},  // no sound file was looked for
+      {"background", "-1", "0", "0", "Default", "0", "select.wav"},
+  };
+  for (const Step& step : steps) {
+    const std::string name = step.name;
+    EXPECT_EQ(run.Value(name + ".highlighted"), step.highlighted) << name;
+    EXPECT_EQ(run.Value(name + ".state1"), step.state1) << name;
+    EXPECT_EQ(run.Value(name + ".frame1"), "0") << name;
+    EXPECT_EQ(run.Value(name + ".state3"), step.state3) << name;
+    EXPECT_EQ(run.Value(name + ".frame3"), "0") << name;
+    EXPECT_EQ(run.Value(name + ".description"), step.description) << name;
+    EXPECT_EQ(run.Value(name + ".shadow"), step.description) << name;
+    EXPECT_EQ(run.Value(name + ".descpicture"), step.descpicture) << name;
+    EXPECT_EQ(run.Value(name + ".selectsound"), step.selectsound) << name;
+  }
+  EXPECT_EQ(run.Value("dropped"), "-1") << run.result;
+  EXPECT_EQ(run.Value("frames"), "000011;000012;000010;000011;") << run.result;
+  EXPECT_EQ(run.Value("descframes"), "000031;000030;000031;") << run.result;
   // Button 1: the select sound files of the menu tried in order, then select.wav; button 3 has
   // its menu's own file; the background plays none.
-  std::vector<std::string> selects;
-  for (const std::string& sound : run.Sounds())
-    if (sound.find("start") == std::string::npos && sound.find("exit") == std::string::npos) selects.push_back(sound);
+  const std::vector<std::string> selects = SelectSounds(run);
   EXPECT_EQ(selects, (std::vector<std::string>{"file:select.wav async", "file:mains3.wav async",
                                                "file:select.wav async"}))
       << run.result;
@@ -142,9 +165,7 @@ TEST(Highlight, LooksForEachButtonsSelectSoundOncePerLoad) {
   EXPECT_EQ(run.Value("first"), "select.wav");
   EXPECT_EQ(run.Value("again"), "select.wav");
   EXPECT_EQ(run.Value("reloaded"), "mains1.wav");
-  std::vector<std::string> selects;
-  for (const std::string& sound : run.Sounds())
-    if (sound.find("start") == std::string::npos && sound.find("exit") == std::string::npos) selects.push_back(sound);
+  const std::vector<std::string> selects = SelectSounds(run);
   EXPECT_EQ(selects, (std::vector<std::string>{"file:select.wav async", "file:select.wav async",
                                                "file:mains1.wav async"}));
 }
@@ -259,29 +280,38 @@ PLAYER_SCENARIO(SlotsAndButtonControls) {
   bitmap.ScanLine(0)[0] = 0x654321;
   bitmap.SetSize(9, 9);
   const TBitmap& stored = *form.MenuRecord.Buttons[5].Pictures[1][3];
-  char first[16];
-  std::snprintf(first, sizeof first, "%06x", stored.ScanLine(0)[0]);
-  report << "stored=" << stored.Width() << "x" << stored.Height() << "," << first << "\n";
+  report << "stored.size=" << stored.Width() << "x" << stored.Height() << "\n"
+         << "stored.pixel=" << Hex(stored.ScanLine(0)[0], 6) << "\n";
   TBitmap empty;
   form.StorePicture(5, 2, 0, empty);
-  report << "has=" << form.HasPicture(5, 1, 3) << form.HasPicture(5, 2, 0) << form.HasPicture(5, 0, 0) << "\n";
+  report << "has.1.3=" << form.HasPicture(5, 1, 3) << "\n"
+         << "has.2.0=" << form.HasPicture(5, 2, 0) << "\n"
+         << "has.0.0=" << form.HasPicture(5, 0, 0) << "\n";
 
   // The menu has no buttons, so button 7's controls can be made here.
   form.CreateButtonControls(7);
   const TOVButton& button = form.MenuRecord.Buttons[7];
-  auto describe = [](TControl* c) {
-    return c->Name() + ":" + std::to_string(c->Visible()) + "," + std::to_string(c->Left()) + "," +
-           std::to_string(c->Top()) + "," + std::to_string(c->Width()) + "," + std::to_string(c->Height()) + "," +
-           c->Caption();
+  auto describe = [&](const std::string& key, TControl* c) {
+    report << key << ".name=" << c->Name() << "\n"
+           << key << ".visible=" << c->Visible() << "\n"
+           << key << ".bounds=" << c->Left() << "," << c->Top() << "," << c->Width() << "," << c->Height() << "\n"
+           << key << ".caption=" << c->Caption() << "\n";
   };
-  report << "win=" << describe(button.WinBtn) << "\n"
-         << "key=" << describe(button.KeyBtn) << "\n"
-         << "img=" << button.ImgBtn->Name() << ":" << button.ImgBtn->Visible() << "\n"
-         << "lbl=" << button.LblBtn->Name() << ":" << button.LblBtn->Visible() << "," << button.LblBtn->Caption() << "\n"
-         << "fields=" << button.Shortcut << "," << button.AnimMode << button.Kind << button.ShowState
-         << button.WaitRestore << button.MinimizeAfter << button.CloseAfter << "," << button.Action
-         << button.Parameters << button.Description << "|\n"
-         << "cursor=" << (button.LblBtn->Cursor == crHandPoint) << "\n";
+  describe("win", button.WinBtn);
+  describe("key", button.KeyBtn);
+  describe("img", button.ImgBtn);
+  describe("lbl", button.LblBtn);
+  report << "field.shortcut=" << button.Shortcut << "\n"
+         << "field.animmode=" << button.AnimMode << "\n"
+         << "field.kind=" << button.Kind << "\n"
+         << "field.showstate=" << button.ShowState << "\n"
+         << "field.waitrestore=" << button.WaitRestore << "\n"
+         << "field.minimizeafter=" << button.MinimizeAfter << "\n"
+         << "field.closeafter=" << button.CloseAfter << "\n"
+         << "field.action=" << button.Action << "\n"
+         << "field.parameters=" << button.Parameters << "\n"
+         << "field.description=" << button.Description << "\n"
+         << "lbl.handcursor=" << (button.LblBtn->Cursor == crHandPoint) << "\n";
   try {
     TLabel* twin = new TLabel(&form);
     twin->SetName("LblBtn007");
@@ -297,14 +327,38 @@ TEST(MenuRecords, SlotsKeepTheirOwnCopyAndButtonControlsStartAsDescribed) {
   menu.pictures = {Picture(0, 0, 0, SolidPixels(50, 50, 0))};
   PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "SlotsAndButtonControls");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("stored=4x3,123456")) << run.result;
-  EXPECT_TRUE(run.Has("has=100")) << run.result;
-  EXPECT_TRUE(run.Has("win=WinBtn007:0,200,60,97,25,Button &7")) << run.result;
-  EXPECT_TRUE(run.Has("key=KeyBtn007:1,-40,-40,20,20,")) << run.result;
-  EXPECT_TRUE(run.Has("img=ImgBtn007:0")) << run.result;
-  EXPECT_TRUE(run.Has("lbl=LblBtn007:0,Button &7")) << run.result;
-  EXPECT_TRUE(run.Has("fields=0,000000,|")) << run.result;
-  EXPECT_TRUE(run.Has("cursor=1")) << run.result;
+  const std::vector<std::pair<std::string, std::string>> facts = {
+      {"stored.size", "4x3"},
+      {"stored.pixel", "123456"},
+      {"has.1.3", "1"},
+      {"has.2.0", "0"},
+      {"has.0.0", "0"},
+      {"win.name", "WinBtn007"},
+      {"win.visible", "0"},
+      {"win.bounds", "200,60,97,25"},
+      {"win.caption", "Button &7"},
+      {"key.name", "KeyBtn007"},
+      {"key.visible", "1"},
+      {"key.bounds", "-40,-40,20,20"},
+      {"key.caption", ""},
+      {"img.name", "ImgBtn007"},
+      {"img.visible", "0"},
+      {"lbl.name", "LblBtn007"},
+      {"lbl.visible", "0"},
+      {"lbl.caption", "Button &7"},
+      {"lbl.handcursor", "1"},
+      {"field.shortcut", "0"},
+      {"field.animmode", "0"},
+      {"field.kind", "0"},
+      {"field.showstate", "0"},
+      {"field.waitrestore", "0"},
+      {"field.minimizeafter", "0"},
+      {"field.closeafter", "0"},
+      {"field.action", ""},
+      {"field.parameters", ""},
+      {"field.description", ""},
+  };
+  for (const auto& [key, value] : facts) EXPECT_EQ(run.Value(key), value) << key;
   EXPECT_NE(run.Value("duplicate").find("LblBtn007"), std::string::npos) << run.result;
 }
 
@@ -323,7 +377,7 @@ TEST(MenuLoaderBadInput, MalformedPictureBlockEndsTheFirstLoadOrKeepsThePrevious
     ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
     EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Error);
     EXPECT_EQ(run.child.Dialogs[0].Caption, "Orvandel");
-    EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+    EXPECT_EQ(run.Value("terminated"), "1") << run.result;
   }
   {
     TempFolder folder;
@@ -331,7 +385,10 @@ TEST(MenuLoaderBadInput, MalformedPictureBlockEndsTheFirstLoadOrKeepsThePrevious
                               "LoadBadMenu");
     ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
     EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Error);
-    EXPECT_TRUE(run.Has("after=1,0,Good")) << "the previous menu stays shown and whole\n" << run.result;
+    // The previous menu stays shown and whole.
+    EXPECT_EQ(run.Value("after.visible"), "1") << run.result;
+    EXPECT_EQ(run.Value("after.buttons"), "0") << run.result;
+    EXPECT_EQ(run.Value("after.caption"), "Good") << run.result;
   }
 }
 
@@ -341,8 +398,9 @@ PLAYER_SCENARIO(LoadBadMenu) {
   } catch (const std::exception& error) {
     Application->HandleException(error);
   }
-  report << "after=" << IsWindowVisible(static_cast<HWND>(frmMenuCls->Handle())) << ","
-         << frmMenuCls->MenuRecord.ButtonCount << "," << frmMenuCls->Caption() << "\n";
+  report << "after.visible=" << IsWindowVisible(static_cast<HWND>(frmMenuCls->Handle())) << "\n"
+         << "after.buttons=" << frmMenuCls->MenuRecord.ButtonCount << "\n"
+         << "after.caption=" << frmMenuCls->Caption() << "\n";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ namespace {
 
 using pkgw::Menu;
 using pkgw::MenuButton;
+using pkgw::Package;
 
 MenuButton Button(const std::string& action, const std::string& parameters = "") {
   MenuButton button;
@@ -44,12 +45,6 @@ Menu ButtonMenu(const std::string& title, const std::vector<MenuButton>& buttons
   menu.buttons = buttons;
   menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(120, 80, 0x00203040))};
   return menu;
-}
-
-std::vector<pkgw::PackageEntry> Package(const std::vector<std::pair<std::string, Menu>>& menus) {
-  std::vector<pkgw::PackageEntry> entries;
-  for (const auto& [name, menu] : menus) entries.push_back({name, pkgw::MenuBytes(menu)});
-  return entries;
 }
 
 void Touch(const std::string& path) { std::ofstream(path) << "x"; }
@@ -305,7 +300,7 @@ TEST(Launcher, SwitchesToSubMenusAndAlternateMenusAndFreesTheOldControlsWhenIdle
   EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Warning);
   EXPECT_EQ(run.child.Dialogs[0].Text,
             "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc");
-  EXPECT_FALSE(run.Has("terminated=1"));
+  EXPECT_EQ(run.Value("terminated"), "0");
 }
 
 PLAYER_SCENARIO(LaunchSounds) {

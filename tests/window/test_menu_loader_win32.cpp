@@ -16,6 +16,7 @@ namespace {
 
 using pkgw::Menu;
 using pkgw::MenuButton;
+using pkgw::Package;
 using pkgw::Picture;
 using pkgw::SolidPixels;
 
@@ -60,21 +61,21 @@ Menu SmallMenu(int buttons) {
   return menu;
 }
 
-std::vector<pkgw::PackageEntry> Package(const std::vector<std::pair<std::string, Menu>>& menus) {
-  std::vector<pkgw::PackageEntry> entries;
-  for (const auto& [name, menu] : menus) entries.push_back({name, pkgw::MenuBytes(menu)});
-  return entries;
-}
-
+// The control's facts as name.found, name.visible, name.left ... name.caption.
 void ReportControl(std::ostream& report, const std::string& name) {
   for (TComponent* component : frmMenuCls->Components())
     if (component->Name() == name) {
       auto* control = static_cast<TControl*>(component);
-      report << name << "=" << control->Visible() << "," << control->Left() << "," << control->Top() << ","
-             << control->Width() << "," << control->Height() << "," << control->Caption() << "|\n";
+      report << name << ".found=1\n"
+             << name << ".visible=" << control->Visible() << "\n"
+             << name << ".left=" << control->Left() << "\n"
+             << name << ".top=" << control->Top() << "\n"
+             << name << ".width=" << control->Width() << "\n"
+             << name << ".height=" << control->Height() << "\n"
+             << name << ".caption=" << control->Caption() << "\n";
       return;
     }
-  report << name << "=none\n";
+  report << name << ".found=0\n";
 }
 
 int CountNamed(const std::string& prefix) {
@@ -96,12 +97,13 @@ PLAYER_SCENARIO(ReportMainMenu) {
          << "transparent=" << form.MenuRecord.TransparentColor << "\n"
          << "region=" << form.RegionApplied << "\n"
          << "highlighted=" << form.HighlightedButton << "\n"
-         << "frames1=" << form.FrameCounts[1][0] << "," << form.FrameCounts[1][1] << "\n"
+         << "frames1.state0=" << form.FrameCounts[1][0] << "\n"
+         << "frames1.state1=" << form.FrameCounts[1][1] << "\n"
          << "description=" << form.MenuRecord.lblAccText->Caption() << "\n"
-         << "shadow=" << form.MenuRecord.lblAccTextShadow->Visible() << ","
-         << form.MenuRecord.lblAccTextShadow->Left() - form.MenuRecord.lblAccText->Left() << ","
-         << form.MenuRecord.lblAccTextShadow->Top() - form.MenuRecord.lblAccText->Top() << "\n"
-         << "marquee=" << form.MarqueeSource << "|\n"
+         << "shadow.visible=" << form.MenuRecord.lblAccTextShadow->Visible() << "\n"
+         << "shadow.dx=" << form.MenuRecord.lblAccTextShadow->Left() - form.MenuRecord.lblAccText->Left() << "\n"
+         << "shadow.dy=" << form.MenuRecord.lblAccTextShadow->Top() - form.MenuRecord.lblAccText->Top() << "\n"
+         << "marquee=" << form.MarqueeSource << "\n"
          << "ready=" << form.MenuReady << "\n";
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   GetWindowRgn(static_cast<HWND>(form.Handle()), region);
@@ -117,30 +119,39 @@ TEST(MenuLoader, AppliesTheMenuToTheWindowAndItsControls) {
   PlayerRun run = RunPlayer(folder, Package({{"main.mnu", MainMenu()}}), "", "ReportMainMenu");
   EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("caption=Main Title")) << run.result;
-  EXPECT_TRUE(run.Has("apptitle=Main Title")) << run.result;
-  EXPECT_TRUE(run.Has("marquee=Main Title     |")) << run.result;
-  EXPECT_TRUE(run.Has("buttons=3")) << run.result;
-  EXPECT_TRUE(run.Has("bounds=0,0,300,200")) << "placed top left at the background's size\n" << run.result;
-  EXPECT_TRUE(run.Has("transparent=128")) << "index 4 is the table's dark red\n" << run.result;
-  EXPECT_TRUE(run.Has("region=1")) << run.result;
-  EXPECT_TRUE(run.Has("cut00=1")) << "pixels 0 to 9 of row 0 are cut\n" << run.result;
-  EXPECT_TRUE(run.Has("cut01=0")) << run.result;
-  EXPECT_TRUE(run.Has("highlighted=2")) << run.result;
-  EXPECT_TRUE(run.Has("frames1=2,1")) << run.result;
-  EXPECT_TRUE(run.Has("description=Welcome")) << "the push-button has no description\n" << run.result;
-  EXPECT_TRUE(run.Has("shadow=1,3,3")) << run.result;
-  EXPECT_TRUE(run.Has("ready=1")) << run.result;
+  EXPECT_EQ(run.Value("caption"), "Main Title");
+  EXPECT_EQ(run.Value("apptitle"), "Main Title");
+  EXPECT_EQ(run.Value("marquee"), "Main Title     ");
+  EXPECT_EQ(run.Value("buttons"), "3");
+  EXPECT_EQ(run.Value("bounds"), "0,0,300,200") << "placed top left at the background's size";
+  EXPECT_EQ(run.Value("transparent"), "128") << "index 4 is the table's dark red";
+  EXPECT_EQ(run.Value("region"), "1");
+  EXPECT_EQ(run.Value("cut00"), "1") << "pixels 0 to 9 of row 0 are cut";
+  EXPECT_EQ(run.Value("cut01"), "0");
+  EXPECT_EQ(run.Value("highlighted"), "2");
+  EXPECT_EQ(run.Value("frames1.state0"), "2");
+  EXPECT_EQ(run.Value("frames1.state1"), "1");
+  EXPECT_EQ(run.Value("description"), "Welcome") << "the push-button has no description";
+  EXPECT_EQ(run.Value("shadow.visible"), "1");
+  EXPECT_EQ(run.Value("shadow.dx"), "3");
+  EXPECT_EQ(run.Value("shadow.dy"), "3");
+  EXPECT_EQ(run.Value("ready"), "1");
   // Kind 0 shows its picture with "&" + shortcut on its keyboard button; kind 1 hides the
   // keyboard button; kind 2 gives it the caption, and an italic label ends in one space.
-  EXPECT_TRUE(run.Has("ImgBtn001=1,10,20,40,30,|")) << run.result;
-  EXPECT_TRUE(run.Has("KeyBtn001=1,-40,-40,20,20,&x|")) << run.result;
-  EXPECT_EQ(run.Value("WinBtn002").substr(0, 12), "1,30,40,97,2") << run.result;
-  EXPECT_EQ(run.Value("KeyBtn002").substr(0, 1), "0") << run.result;
-  EXPECT_EQ(run.Value("LblBtn003").substr(0, 7), "1,50,60") << run.result;
-  EXPECT_NE(run.Value("LblBtn003").find(",Text |"), std::string::npos) << run.result;
-  EXPECT_TRUE(run.Has("KeyBtn003=1,-40,-40,20,20,Text|")) << run.result;
-  EXPECT_TRUE(run.Has("ImgBtn004=none")) << run.result;
+  const std::vector<std::pair<std::string, std::string>> controls = {
+      {"ImgBtn001.visible", "1"}, {"ImgBtn001.left", "10"},    {"ImgBtn001.top", "20"},
+      {"ImgBtn001.width", "40"},  {"ImgBtn001.height", "30"},  {"ImgBtn001.caption", ""},
+      {"KeyBtn001.visible", "1"}, {"KeyBtn001.left", "-40"},   {"KeyBtn001.top", "-40"},
+      {"KeyBtn001.width", "20"},  {"KeyBtn001.height", "20"},  {"KeyBtn001.caption", "&x"},
+      {"WinBtn002.visible", "1"}, {"WinBtn002.left", "30"},    {"WinBtn002.top", "40"},
+      {"WinBtn002.width", "97"},  {"KeyBtn002.visible", "0"},  {"LblBtn003.visible", "1"},
+      {"LblBtn003.left", "50"},   {"LblBtn003.top", "60"},     {"LblBtn003.caption", "Text "},
+      {"KeyBtn003.visible", "1"}, {"KeyBtn003.left", "-40"},   {"KeyBtn003.top", "-40"},
+      {"KeyBtn003.width", "20"},  {"KeyBtn003.height", "20"},  {"KeyBtn003.caption", "Text"},
+      {"ImgBtn004.found", "0"},
+  };
+  for (const auto& [key, value] : controls) EXPECT_EQ(run.Value(key), value) << key;
+  EXPECT_EQ(run.Value("WinBtn002.height").substr(0, 1), "2") << run.Value("WinBtn002.height");
   // The initial highlight plays the built-in select sound, before the start sound.
   const auto sounds = run.Sounds();
   ASSERT_GE(sounds.size(), 2u) << run.result;
@@ -150,21 +161,26 @@ TEST(MenuLoader, AppliesTheMenuToTheWindowAndItsControls) {
 
 PLAYER_SCENARIO(SwitchMenus) {
   TfrmMenuCls& form = *frmMenuCls;
-  report << "first=" << form.MenuRecord.ButtonCount << "," << CountNamed("ImgBtn") << "\n";
+  report << "first.buttons=" << form.MenuRecord.ButtonCount << "\n"
+         << "first.imgbtns=" << CountNamed("ImgBtn") << "\n";
   form.LoadMenu("SUB.mnu");
   Application->DoIdle();
-  report << "sub=" << form.MenuRecord.ButtonCount << "," << CountNamed("ImgBtn") << "," << CountNamed("KeyBtn")
-         << "\n";
+  report << "sub.buttons=" << form.MenuRecord.ButtonCount << "\n"
+         << "sub.imgbtns=" << CountNamed("ImgBtn") << "\n"
+         << "sub.keybtns=" << CountNamed("KeyBtn") << "\n";
   const size_t components = form.Components().size();
   form.LoadMenu("sub.mnu");
   Application->DoIdle();
-  report << "again=" << (form.Components().size() == components) << "," << form.MenuRecord.ButtonCount << "\n";
+  report << "again.samecomponents=" << (form.Components().size() == components) << "\n"
+         << "again.buttons=" << form.MenuRecord.ButtonCount << "\n";
   // An entry that holds no menu: its messages, then the previous menu is shown again.
   form.LoadMenu("broken.mnu");
-  report << "broken=" << IsWindowVisible(static_cast<HWND>(form.Handle())) << "," << form.MenuRecord.ButtonCount
-         << "," << form.CurrentMenuName << "\n";
+  report << "broken.visible=" << IsWindowVisible(static_cast<HWND>(form.Handle())) << "\n"
+         << "broken.buttons=" << form.MenuRecord.ButtonCount << "\n"
+         << "broken.menu=" << form.CurrentMenuName << "\n";
   form.LoadMenu("missing.mnu");
-  report << "missing=" << IsWindowVisible(static_cast<HWND>(form.Handle())) << "," << form.HighlightedButton << "\n";
+  report << "missing.visible=" << IsWindowVisible(static_cast<HWND>(form.Handle())) << "\n"
+         << "missing.highlighted=" << form.HighlightedButton << "\n";
 }
 
 TEST(MenuLoader, SwitchingMenusReplacesEveryButtonAndFailuresKeepThePreviousMenu) {
@@ -175,11 +191,13 @@ TEST(MenuLoader, SwitchingMenusReplacesEveryButtonAndFailuresKeepThePreviousMenu
       folder, Package({{"main.mnu", SmallMenu(5)}, {"sub.mnu", SmallMenu(3)}, {"broken.mnu", broken}}), "",
       "SwitchMenus");
   EXPECT_EQ(run.Value("error"), "");
-  EXPECT_TRUE(run.Has("first=5,5")) << run.result;
-  EXPECT_TRUE(run.Has("sub=3,3,3")) << run.result;
-  EXPECT_TRUE(run.Has("again=1,3")) << run.result;
-  EXPECT_TRUE(run.Has("broken=1,3,broken.mnu")) << run.result;
-  EXPECT_TRUE(run.Has("missing=1,0")) << run.result;
+  const std::vector<std::pair<std::string, std::string>> facts = {
+      {"first.buttons", "5"},          {"first.imgbtns", "5"},  {"sub.buttons", "3"},
+      {"sub.imgbtns", "3"},            {"sub.keybtns", "3"},    {"again.samecomponents", "1"},
+      {"again.buttons", "3"},          {"broken.visible", "1"}, {"broken.buttons", "3"},
+      {"broken.menu", "broken.mnu"},   {"missing.visible", "1"}, {"missing.highlighted", "0"},
+  };
+  for (const auto& [key, value] : facts) EXPECT_EQ(run.Value(key), value) << key;
   std::vector<std::string> texts;
   for (const DialogRecord& dialog : run.child.Dialogs) texts.push_back(dialog.Text);
   ASSERT_EQ(texts.size(), 4u) << run.result;
@@ -197,7 +215,7 @@ TEST(MenuLoader, FirstMenuMissingEndsTheProgramAfterTwoMessages) {
   EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Warning);
   EXPECT_EQ(run.child.Dialogs[1].Text, "Menu could not be read.");
   EXPECT_EQ(run.child.Dialogs[1].Icon, DialogIcon::Error);
-  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  EXPECT_EQ(run.Value("terminated"), "1") << run.result;
   EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:exit sync"})) << "no start sound\n" << run.result;
 }
 
@@ -210,13 +228,13 @@ TEST(MenuLoader, WrongTagsReportOnceAndTheNextLoadIsClean) {
   ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
   EXPECT_EQ(run.child.Dialogs[0].Text, "Error loading binary menu data.");
   EXPECT_EQ(run.child.Dialogs[0].Caption, "Warning");
-  EXPECT_TRUE(run.Has("visible=1")) << run.result;
-  EXPECT_TRUE(run.Has("sub=1")) << run.result;
+  EXPECT_EQ(run.Value("visible"), "1") << run.result;
+  EXPECT_EQ(run.Value("sub.buttons"), "1") << run.result;
 }
 
 PLAYER_SCENARIO(LoadSubMenu) {
   frmMenuCls->LoadMenu("sub.mnu");
-  report << "sub=" << frmMenuCls->MenuRecord.ButtonCount << "\n";
+  report << "sub.buttons=" << frmMenuCls->MenuRecord.ButtonCount << "\n";
 }
 
 BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
@@ -275,8 +293,8 @@ TEST(MenuLoader, TheAnimationDuringTheDamagedDataMessageFindsTheNewMenuWhole) {
   EXPECT_EQ(run.child.Dialogs[0].Text, "Error loading binary menu data.");
   EXPECT_GT(std::atoi(run.Value("steps").c_str()), 0) << "no animation step ran while the message was shown\n"
                                                       << run.result;
-  EXPECT_TRUE(run.Has("halfbuilt=0")) << run.result;
-  EXPECT_TRUE(run.Has("visible=1")) << run.result;
+  EXPECT_EQ(run.Value("halfbuilt"), "0") << run.result;
+  EXPECT_EQ(run.Value("visible"), "1") << run.result;
 }
 
 TEST(MenuLoader, DamagedDataIsReportedBeforeARegionStringThatIsNoNumber) {
@@ -291,7 +309,7 @@ TEST(MenuLoader, DamagedDataIsReportedBeforeARegionStringThatIsNoNumber) {
   for (const DialogRecord& dialog : run.child.Dialogs) texts.push_back(dialog.Text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Error loading binary menu data.", "'NULL' is not a valid integer value"}))
       << run.result;
-  EXPECT_TRUE(run.Has("visible=1")) << run.result;
+  EXPECT_EQ(run.Value("visible"), "1") << run.result;
 }
 
 TEST(MenuLoader, ExpiredMenuShowsItsNoticeAndStaysUsable) {
@@ -308,7 +326,7 @@ TEST(MenuLoader, ExpiredMenuShowsItsNoticeAndStaysUsable) {
     menu.expiryDay = "15";
     menu.expiryMessage = c.message;
     PlayerRun run = RunPlayer(folder, Package({{"main.mnu", menu}}), "");
-    EXPECT_TRUE(run.Has("visible=1")) << run.result;
+    EXPECT_EQ(run.Value("visible"), "1") << run.result;
     ASSERT_EQ(run.child.Dialogs.size(), c.notice ? 1u : 0u) << c.year << " " << c.message;
     if (c.notice) {
       EXPECT_EQ(run.child.Dialogs[0].Text, c.message);
@@ -324,8 +342,10 @@ namespace {
 
 PLAYER_SCENARIO(ReportLimits) {
   TfrmMenuCls& form = *frmMenuCls;
-  report << "limits=" << form.MenuRecord.ButtonCount << "," << form.HasPicture(0, 0, 0) << ","
-         << form.HasPicture(100, 0, 0) << "," << CountNamed("ImgBtn") << "\n";
+  report << "limits.buttons=" << form.MenuRecord.ButtonCount << "\n"
+         << "limits.background=" << form.HasPicture(0, 0, 0) << "\n"
+         << "limits.picture100=" << form.HasPicture(100, 0, 0) << "\n"
+         << "limits.imgbtns=" << CountNamed("ImgBtn") << "\n";
 }
 
 TEST(MenuLoader, MoreThanAHundredButtonsAreCutToAHundredAndThePicturesStillLineUp) {
@@ -336,7 +356,10 @@ TEST(MenuLoader, MoreThanAHundredButtonsAreCutToAHundredAndThePicturesStillLineU
   menu.pictures.push_back(Picture(5, 4, 0, SolidPixels(8, 8, 0x00FFFFFF)));    // no such state: dropped
   PlayerRun run = RunPlayer(folder, Package({{"main.mnu", menu}}), "", "ReportLimits");
   EXPECT_TRUE(run.child.Dialogs.empty()) << run.result;
-  EXPECT_TRUE(run.Has("limits=100,1,1,100")) << run.result;
+  EXPECT_EQ(run.Value("limits.buttons"), "100");
+  EXPECT_EQ(run.Value("limits.background"), "1");
+  EXPECT_EQ(run.Value("limits.picture100"), "1");
+  EXPECT_EQ(run.Value("limits.imgbtns"), "100");
 }
 
 }  // namespace

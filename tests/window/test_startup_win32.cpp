@@ -81,8 +81,8 @@ TEST_F(Startup, MenuNameComesFromTheFirstArgumentWithoutItsFolder) {
   for (const Case& c : cases) {
     PlayerRun run = Run(c.arguments);
     EXPECT_TRUE(run.child.Dialogs.empty()) << c.arguments;
-    EXPECT_TRUE(run.Has(std::string("menu=") + c.menu)) << c.arguments << "\n" << run.result;
-    EXPECT_TRUE(run.Has("visible=1")) << run.result;
+    EXPECT_EQ(run.Value("menu"), c.menu) << c.arguments << "\n" << run.result;
+    EXPECT_EQ(run.Value("visible"), "1") << run.result;
   }
 }
 
@@ -93,16 +93,16 @@ TEST_F(Startup, EmptyMenuNameReadsTheProgramStartAsAMenuAndEnds) {
   EXPECT_EQ(run.child.Dialogs[0].Text.substr(0, 38), "This is not an Orvandel Version 6 or a");
   EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Information);
   EXPECT_EQ(run.child.Dialogs[1].Text, "Menu could not be read.");
-  EXPECT_TRUE(run.Has("menu=")) << run.result;
-  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  EXPECT_EQ(run.Value("menu"), "") << run.result;
+  EXPECT_EQ(run.Value("terminated"), "1") << run.result;
 }
 
 TEST_F(Startup, PlaysTheBuiltInStartSoundAsyncAndTheExitSoundOnceAndSynchronously) {
   PlayerRun run = Run("");
   EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:start async", "builtin:exit sync"})) << run.result;
-  EXPECT_TRUE(run.Has("cannotfind=1")) << run.result;
-  EXPECT_TRUE(run.Has("noviewer=1")) << run.result;
-  EXPECT_TRUE(run.Has("icon=0")) << run.result;
+  EXPECT_EQ(run.Value("cannotfind"), "1") << run.result;
+  EXPECT_EQ(run.Value("noviewer"), "1") << run.result;
+  EXPECT_EQ(run.Value("icon"), "0") << run.result;
 }
 
 TEST_F(Startup, SoundFilesBesideTheProgramReplaceTheBuiltInOnes) {
@@ -124,15 +124,15 @@ bool XIconShows(const std::string& images, const std::string& argb) {
 TEST_F(Startup, AnIconFileBesideTheProgramBecomesTheWindowsIconAndTheTaskbars) {
   WriteFile("Orvandel.ico", SolidIconFile(0xFFFF0000));
   PlayerRun run = Run("");
-  EXPECT_TRUE(run.Has("icon=1")) << run.result;
-  EXPECT_TRUE(run.Has("bigicon=ff0000")) << run.result;
-  EXPECT_TRUE(run.Has("smallicon=ff0000")) << run.result;
+  EXPECT_EQ(run.Value("icon"), "1") << run.result;
+  EXPECT_EQ(run.Value("bigicon"), "ff0000") << run.result;
+  EXPECT_EQ(run.Value("smallicon"), "ff0000") << run.result;
   EXPECT_TRUE(XIconShows(run.Value("xicon"), "ffff0000")) << run.result;
 
   // Without the file the window keeps the program's own icon, which is not red.
   DeleteFileA((folder_.Path() + "Orvandel.ico").c_str());
   run = Run("");
-  EXPECT_TRUE(run.Has("icon=0")) << run.result;
+  EXPECT_EQ(run.Value("icon"), "0") << run.result;
   EXPECT_NE(run.Value("bigicon"), "ff0000") << run.result;
   EXPECT_NE(run.Value("xicon"), "none") << run.result;
   EXPECT_FALSE(XIconShows(run.Value("xicon"), "ffff0000")) << run.result;
@@ -140,7 +140,7 @@ TEST_F(Startup, AnIconFileBesideTheProgramBecomesTheWindowsIconAndTheTaskbars) {
 
 TEST_F(Startup, ClosingTheWindowDuringFormLoadEndsTheProgram) {
   PlayerRun run = Run("", true, true);
-  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  EXPECT_EQ(run.Value("terminated"), "1") << run.result;
   EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:start async", "builtin:exit sync"})) << run.result;
 }
 
@@ -148,9 +148,9 @@ TEST_F(Startup, ErrTxtSwitchesTheLaunchMessages) {
   WriteFile("err.txt", "False\r\ntrue\r\n0\r\nnot read\r\n");
   PlayerRun run = Run("");
   EXPECT_TRUE(run.child.Dialogs.empty());
-  EXPECT_TRUE(run.Has("cannotfind=0")) << run.result;
-  EXPECT_TRUE(run.Has("noviewer=1")) << run.result;
-  EXPECT_TRUE(run.Has("menu=main.mnu")) << run.result;
+  EXPECT_EQ(run.Value("cannotfind"), "0") << run.result;
+  EXPECT_EQ(run.Value("noviewer"), "1") << run.result;
+  EXPECT_EQ(run.Value("menu"), "main.mnu") << run.result;
 }
 
 TEST_F(Startup, ErrTxtLineThatIsNoBooleanStopsTheStartWithTheConversionError) {
@@ -161,9 +161,9 @@ TEST_F(Startup, ErrTxtLineThatIsNoBooleanStopsTheStartWithTheConversionError) {
   EXPECT_EQ(run.child.Dialogs[0].Caption, "Orvandel");
   EXPECT_EQ(run.child.Dialogs[0].Icon, DialogIcon::Error);
   EXPECT_EQ(run.child.Dialogs[0].OwnerClass, "TfrmMenuCls") << "the report belongs to the menu window";
-  EXPECT_TRUE(run.Has("cannotfind=1")) << run.result;
-  EXPECT_TRUE(run.Has("noviewer=0")) << run.result;
-  EXPECT_TRUE(run.Has("menu=")) << "no menu is loaded\n" << run.result;
+  EXPECT_EQ(run.Value("cannotfind"), "1") << run.result;
+  EXPECT_EQ(run.Value("noviewer"), "0") << run.result;
+  EXPECT_EQ(run.Value("menu"), "") << "no menu is loaded\n" << run.result;
   EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:exit sync"})) << "no start sound\n" << run.result;
 }
 
@@ -174,7 +174,7 @@ TEST_F(Startup, ProgramWithoutAPackageShowsBothMessagesPlaysOneExitSoundAndEnds)
   EXPECT_EQ(run.child.Dialogs[1].Text, "Error in loading internal menu.");
   EXPECT_EQ(run.child.Dialogs[1].Icon, DialogIcon::Error);
   EXPECT_EQ(run.child.Dialogs[1].Caption, "Orvandel");
-  EXPECT_TRUE(run.Has("terminated=1")) << run.result;
+  EXPECT_EQ(run.Value("terminated"), "1") << run.result;
   EXPECT_EQ(run.Sounds(), (std::vector<std::string>{"builtin:exit sync"})) << run.result;
 }
 

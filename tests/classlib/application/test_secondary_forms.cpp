@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "app_forms.h"
+#include "hex_text.h"
 
 namespace {
-
-std::string Hex(uint32_t value) {
-  char text[16];
-  wsprintfA(text, "0x%08X", value);
-  return text;
-}
 
 TEST(SecondaryForm, BorderStyleAndIconsGiveTheWindowStyles) {
   const DWORD styleMask = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
@@ -36,8 +31,8 @@ TEST(SecondaryForm, BorderStyleAndIconsGiveTheWindowStyles) {
   for (const Case& c : cases) {
     SecondaryPtr form(new SecondaryForm(c.border, c.icons));
     const std::string which = "border " + std::to_string(c.border) + ", icons " + std::to_string(c.icons);
-    EXPECT_EQ(Hex(GetWindowLongA(form->Window(), GWL_STYLE) & styleMask), Hex(c.style)) << which;
-    EXPECT_EQ(Hex(GetWindowLongA(form->Window(), GWL_EXSTYLE) & exMask), Hex(c.exStyle)) << which;
+    EXPECT_EQ(Hex(GetWindowLongA(form->Window(), GWL_STYLE) & styleMask, 8), Hex(c.style, 8)) << which;
+    EXPECT_EQ(Hex(GetWindowLongA(form->Window(), GWL_EXSTYLE) & exMask, 8), Hex(c.exStyle, 8)) << which;
     RECT client;
     GetClientRect(form->Window(), &client);
     EXPECT_EQ(client.right, 200) << which;

@@ -1,0 +1,28 @@
+#include "running_process.h"
+
+RunningProcess::RunningProcess(const std::string& program, const std::string& directory) {
+  std::string commandLine = "\"" + program + "\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      directory.empty() ? nullptr : directory.c_str(), &startup, &process_))
+    process_ = {};
+}
+
+RunningProcess::~RunningProcess() {
+  if (!Started()) return;
+  if (!Ended(0)) TerminateProcess(process_.hProcess, 99);
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+bool RunningProcess::Ended(DWORD waitMs) const {
+  return WaitForSingleObject(process_.hProcess, waitMs) == WAIT_OBJECT_0;
+}
+
+std::string WritePlayer(const std::string& folder, const std::string& playerPath,
+                        const std::vector<pkgw::PackageEntry>& package) {
+  const std::string path = folder + "Orvandel.exe";
+  pkgw::WriteFileBytes(path, pkgw::AppendPackage(pkgw::ReadFileBytes(playerPath), package));
+  return path;
+}

@@ -1,0 +1,23 @@
+#include "screen_input.h"
+
+void ClickAt(POINT at, DWORD down, DWORD up) {
+  SetCursorPos(at.x, at.y);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = down;
+  input[1].mi.dwFlags = up;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+COLORREF ScreenPixel(POINT at) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+bool WaitFor(const std::function<bool()>& done, DWORD waitMs) {
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(20))
+    if (done()) return true;
+  return done();
+}

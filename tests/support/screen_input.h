@@ -1,0 +1,13 @@
+// What an end-to-end test does from outside the program it watches: real mouse clicks, pixels
+// read back from the screen, and waiting for a condition to hold.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+
+// A real click at a screen position: the pointer moves there, then the button goes down and up.
+void ClickAt(POINT at, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP);
+// The colour on the screen at a position.
+COLORREF ScreenPixel(POINT at);
+// Asks done() every 20 ms until it holds or waitMs have passed; false when it never held.
+bool WaitFor(const std::function<bool()>& done, DWORD waitMs = 10000);
