@@ -234,7 +234,8 @@ PLAYER_SCENARIO(HighlightDrawsAsAFullRepaint) {
 
 TEST(Highlight, DrawsOnTheWindowWhatAFullRepaintDraws) {
   // Button 2 overlaps button 1 and lies above it; the description label and its shadow,
-  // transparent, lie over both and over the background; button 1 has a description picture.
+  // transparent, lie over the background and under both buttons; button 1 has a description
+  // picture.
   pkgw::Menu menu;
   menu.defaultDescription = "Menu";
   menu.shadowOffset = 2;
