@@ -63,13 +63,17 @@ public:
   TControl* ControlAtPos(int32_t x, int32_t y) const;
   // Between these, the areas that controls mark for redrawing are collected and marked at the
   // outermost EndUpdate in one call: one round trip to the window system in place of one per
-  // control. The next paint redraws the same area either way.
+  // control. The next paint redraws the same area either way. Or the outermost EndUpdate
+  // draws the area on the window at once, as a paint would, without marking it: a change that
+  // must show before anything else happens then costs no paint message. An area it cannot
+  // draw (the window hidden, a control failing to draw) is marked instead.
   // Buttons given a place meanwhile get their windows at the outermost EndUpdate, each made
   // once with its final caption, bounds and font. EndUpdate runs at the end of scopes that an
   // error may be unwinding (TFormUpdate): a window that cannot be made goes to the standard
   // error report there, and nothing is raised.
+  enum class TUpdateEnd { Mark, Draw };
   void BeginUpdate() { ++updateDepth_; }
-  void EndUpdate() noexcept;
+  void EndUpdate(TUpdateEnd end = TUpdateEnd::Mark) noexcept;
   bool HoldsChildWindows() const override { return updateDepth_ > 0; }
   void ChildWindowHeld() override { childWindowsHeld_ = true; }
   // The form gives the focus back to this child when it is activated again, as a dialog does;
@@ -95,6 +99,7 @@ private:
   struct BackBuffer;
   void DoClose();
   void PaintArea(void* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, void* region);
+  bool DrawNow(void* region) noexcept;
   void PaintWindow();
   void PrintClient(void* dc);
   void RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam);
@@ -118,13 +123,16 @@ private:
 // Holds a form's update open for a scope: BeginUpdate now, EndUpdate however the scope ends.
 class TFormUpdate {
 public:
-  explicit TFormUpdate(TForm& form) : form_(form) { form_.BeginUpdate(); }
-  ~TFormUpdate() { form_.EndUpdate(); }
+  explicit TFormUpdate(TForm& form, TForm::TUpdateEnd end = TForm::TUpdateEnd::Mark) : form_(form), end_(end) {
+    form_.BeginUpdate();
+  }
+  ~TFormUpdate() { form_.EndUpdate(end_); }
   TFormUpdate(const TFormUpdate&) = delete;
   TFormUpdate& operator=(const TFormUpdate&) = delete;
 
 private:
   TForm& form_;
+  TForm::TUpdateEnd end_;
 };
 
 class TApplication : public TComponent {

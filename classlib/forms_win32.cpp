@@ -191,7 +191,7 @@ void TForm::InvalidateChildArea(int32_t left, int32_t top, int32_t right, int32_
   DeleteObject(area);
 }
 
-void TForm::EndUpdate() noexcept {
+void TForm::EndUpdate(TUpdateEnd end) noexcept {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
   if (handle_ && childWindowsHeld_) {
     childWindowsHeld_ = false;
@@ -204,8 +204,28 @@ void TForm::EndUpdate() noexcept {
   if (!pendingArea_) return;
   HRGN area = static_cast<HRGN>(pendingArea_);
   pendingArea_ = nullptr;
-  if (handle_) InvalidateRgn(static_cast<HWND>(handle_), area, FALSE);
+  if (handle_ && !(end == TUpdateEnd::Draw && DrawNow(area))) InvalidateRgn(static_cast<HWND>(handle_), area, FALSE);
   DeleteObject(area);
+}
+
+// Draws the client area's part within the region on the window now, as a paint would; false
+// when it cannot: the window is hidden, there is no DC, or a control fails to draw (its paint
+// then reports the error).
+bool TForm::DrawNow(void* regionHandle) noexcept {
+  HWND hwnd = static_cast<HWND>(handle_);
+  HRGN region = static_cast<HRGN>(regionHandle);
+  RECT box;
+  if (!IsWindowVisible(hwnd) || GetRgnBox(region, &box) <= NULLREGION) return false;
+  HDC dc = GetDC(hwnd);
+  if (!dc) return false;
+  bool drawn = false;
+  try {
+    PaintArea(dc, box.left, box.top, box.right, box.bottom, region);
+    drawn = true;
+  } catch (...) {
+  }
+  ReleaseDC(hwnd, dc);
+  return drawn;
 }
 
 // A control freed while it holds the mouse takes the rest of that press with it.

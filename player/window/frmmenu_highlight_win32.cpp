@@ -57,9 +57,9 @@ void TfrmMenuCls::HighlightButton(int32_t n) {
   try {
     if (n >= 0) PlaySelectSound(n);
     {
-      // The old button's picture and the new one's are marked for redrawing together, before
-      // the new button's state processes messages and shows its description.
-      TFormUpdate update(*this);
+      // The old button's picture and the new one's are drawn together, at once, before the new
+      // button's state processes messages and shows its description.
+      TFormUpdate update(*this, TUpdateEnd::Draw);
       ShowButtonState(HighlightedButton, 0);
       if (n > 0) ShowButtonState(n, 1);
     }

@@ -324,6 +324,45 @@ TEST(Painting, AControlThatFailsToDrawIsReportedAndThePaintStillEnds) {
   EXPECT_EQ(reportsAnswered, 1);
 }
 
+// An update that ends by drawing puts its changes on the window at once and marks nothing; an
+// area it cannot draw is marked, and its paint reports the failure once.
+TEST(Painting, AnUpdateThatDrawsShowsItsChangesAtOnceOrMarksWhatItCannotDraw) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  TImage* image = SolidImage(*form, 10, 10, kRedPixel);
+  SolidImage(*form, 70, 45, kRedPixel);
+  UpdateWindow(form->Window());
+  TBitmap blue;
+  FillBitmap(blue, 40, 30, kBluePixel);
+  {
+    TFormUpdate update(*form, TForm::TUpdateEnd::Draw);
+    image->Picture.Assign(blue);
+  }
+  RECT pending;
+  EXPECT_FALSE(GetUpdateRect(form->Window(), &pending, FALSE)) << "nothing is left for a paint";
+  HDC window = GetDC(form->Window());
+  EXPECT_EQ(GetPixel(window, 20, 20), kBlue);
+  EXPECT_EQ(GetPixel(window, 80, 50), kRed);
+  EXPECT_EQ(GetPixel(window, 60, 20), kGreen);
+  ReleaseDC(form->Window(), window);
+
+  auto* failing = new FailingControl(form.get());
+  {
+    TFormUpdate update(*form, TForm::TUpdateEnd::Draw);
+    failing->SetParent(form.get());
+    failing->SetBounds(100, 40, 30, 20);
+  }
+  ASSERT_TRUE(GetUpdateRect(form->Window(), &pending, FALSE));
+  EXPECT_EQ(pending.left, 100);
+  EXPECT_EQ(pending.top, 40);
+  reportsAnswered = 0;
+  const UINT_PTR answer = SetTimer(nullptr, 0, 50, CloseReport);
+  UpdateWindow(form->Window());
+  KillTimer(nullptr, answer);
+  EXPECT_EQ(reportsAnswered, 1);
+  TComponent::Free(failing);
+}
+
 TBevel* MakeBevel(TForm& form, int32_t left, int32_t top, int32_t width, int32_t height, TBevelShape shape,
                   TBevelStyle style) {
   auto* bevel = new TBevel(&form);
