@@ -144,12 +144,11 @@ private:
   }
 
   bool exitSequenceDone_ = false;
-  // The select sound that each button's first highlight since the load found, for the menu
-  // named selectSoundsMenu_: the candidate's index + 1, or their number + 1 when none exists;
-  // 0 before that highlight. Looking for the files takes longer than drawing a highlight, and
-  // the files beside the player do not change while a menu is shown.
+  // The select sound that each button's first highlight since the last LoadMenu found: the
+  // candidate's index + 1, or their number + 1 when none exists; 0 before that highlight.
+  // Looking for the files takes longer than drawing a highlight, and the files beside the
+  // player do not change while a menu is shown.
   std::array<int32_t, MaxButtons + 1> selectSounds_{};
-  std::string selectSoundsMenu_;
   // Controls of an earlier menu, freed once the events that may still run on them are over.
   std::vector<TComponent*> retiredControls_;
 };

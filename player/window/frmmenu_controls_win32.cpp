@@ -160,7 +160,6 @@ void TfrmMenuCls::FreeButtons() {
   for (TOVButton& button : MenuRecord.Buttons)
     for (auto& state : button.Pictures)
       for (auto& picture : state) picture.reset();
-  selectSounds_.fill(0);
 }
 
 void TfrmMenuCls::FreeRetiredControls() {

@@ -33,10 +33,6 @@ void TfrmMenuCls::ShowButtonState(int32_t n, int32_t state) {
 
 void TfrmMenuCls::PlaySelectSound(int32_t n) {
   const std::vector<std::string> candidates = SelectSoundCandidates(CurrentMenuName, n);
-  if (selectSoundsMenu_ != CurrentMenuName) {
-    selectSounds_.fill(0);
-    selectSoundsMenu_ = CurrentMenuName;
-  }
   int32_t* found = n <= MaxButtons ? &selectSounds_[static_cast<size_t>(n)] : nullptr;
   size_t k = found && *found > 0 ? static_cast<size_t>(*found - 1) : 0;
   if (!found || *found == 0) {
@@ -63,7 +59,11 @@ void TfrmMenuCls::HighlightButton(int32_t n) {
       ShowButtonState(HighlightedButton, 0);
       if (n > 0) ShowButtonState(n, 1);
     }
-    if (n > 0) SetButtonState(n, 1, true);
+    if (n > 0) {
+      // The rest of SetButtonState(n, 1, true): its state is recorded above.
+      Application->ProcessMessages();
+      ShowDescription(n);
+    }
     HighlightedButton = n;
     Application->ProcessMessages();
   } catch (...) {

@@ -57,6 +57,7 @@ void TfrmMenuCls::AbandonLoad() {
 void TfrmMenuCls::LoadMenu(const std::string& menuName) {
   HighlightedButton = 0;
   CurrentMenuName = menuName;
+  selectSounds_.fill(0);  // the candidates are named after CurrentMenuName
   SetVisible(false);
 
   MenuDescription menu;

@@ -38,5 +38,8 @@ struct InputStep {
 // idle time freed it, and "freed-early" when anything else did.
 void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report);
 
+// The name of the push-button that holds the focus, "form" for the menu window, or "none".
+std::string FocusName();
+
 // Checks each step's report against its expectation.
 void ExpectInputSteps(const std::vector<InputStep>& steps, const PlayerRun& run);

@@ -75,14 +75,6 @@ void Watch(const std::string& name) {
 
 HWND FormWindow() { return static_cast<HWND>(frmMenuCls->Handle()); }
 
-std::string FocusName() {
-  HWND focus = GetFocus();
-  if (!focus) return "none";
-  if (focus == FormWindow()) return "form";
-  TButton* button = TButton::FromWindow(focus);
-  return button ? button->Name() : "other";
-}
-
 // The low byte of the top left pixel that a picture control shows: the fixtures' colours name
 // the button and the state ("11" is button 1's highlighted picture), or "-" when it shows none.
 std::string Shown(const TImage* image) {
@@ -136,6 +128,14 @@ HWND KeyTarget() {
 }
 
 }  // namespace
+
+std::string FocusName() {
+  HWND focus = GetFocus();
+  if (!focus) return "none";
+  if (focus == FormWindow()) return "form";
+  TButton* button = TButton::FromWindow(focus);
+  return button ? button->Name() : "other";
+}
 
 void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
   RECT start;

@@ -67,10 +67,11 @@ std::vector<pkgw::PackageEntry> InputPackage() {
   return {{"main.mnu", pkgw::MenuBytes(InputMenu())}, {"empty.mnu", pkgw::MenuBytes(EmptyMenu())}};
 }
 
-PlayerRun RunSteps(const char* scenario) {
+// Runs the scenario's steps in the player with the package, beside click files for buttons 1 to 4.
+PlayerRun RunSteps(const char* scenario, const std::vector<pkgw::PackageEntry>& package = InputPackage()) {
   TempFolder folder;
   for (int n = 1; n <= 4; ++n) std::ofstream(folder.Path() + "click" + std::to_string(n) + ".wav") << "RIFF";
-  PlayerRun run = RunPlayer(folder, InputPackage(), "", scenario);
+  PlayerRun run = RunPlayer(folder, package, "", scenario);
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
   return run;
@@ -316,17 +317,11 @@ const std::vector<InputStep>& SubMenuSteps() {
 PLAYER_SCENARIO(SubMenuPaths) { RunInputSteps(SubMenuSteps(), report); }
 
 TEST(Input, EveryEventPathSwitchesToASubMenuAndFreesItsControlOnlyAtIdle) {
-  TempFolder folder;
-  for (int n = 1; n <= 4; ++n) std::ofstream(folder.Path() + "click" + std::to_string(n) + ".wav") << "RIFF";
   Menu main = InputMenu();
   for (size_t i : {0u, 2u, 3u}) main.buttons[i].action = "sub.mnu";
-  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(SubMenu())}}, "",
-                            "SubMenuPaths");
-  EXPECT_EQ(run.Value("error"), "");
-  ExpectInputSteps(SubMenuSteps(), run);
-  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
+  ExpectInputSteps(SubMenuSteps(), RunSteps("SubMenuPaths", {{"main.mnu", pkgw::MenuBytes(main)},
+                                                             {"sub.mnu", pkgw::MenuBytes(SubMenu())}}));
 }
-
 
 // The sub-menu with button 1 animated in its highlighted and pressed states (frames 0 to 3,
 // mode 3) and in its description picture; its normal picture is still. Frame f > 0 of state s
@@ -371,15 +366,10 @@ PLAYER_SCENARIO(FreshStates) {
 }
 
 TEST(Input, ANewMenuStartsWithEveryButtonInItsNormalStateWhateverTheOldMenuLeft) {
-  TempFolder folder;
-  for (int n = 1; n <= 4; ++n) std::ofstream(folder.Path() + "click" + std::to_string(n) + ".wav") << "RIFF";
   Menu main = InputMenu();
   main.buttons[0].action = "sub.mnu";
-  PlayerRun run = RunPlayer(
-      folder, {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(AnimatedSubMenu())}}, "", "FreshStates");
-  EXPECT_EQ(run.Value("error"), "");
-  ExpectInputSteps(FreshStateSteps(), run);
-  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
+  ExpectInputSteps(FreshStateSteps(), RunSteps("FreshStates", {{"main.mnu", pkgw::MenuBytes(main)},
+                                                               {"sub.mnu", pkgw::MenuBytes(AnimatedSubMenu())}}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "SoundOutput.h"
 #include "SysUtils.h"
 #include "frmmenu.h"
+#include "input_steps.h"
 #include "launch.h"
 #include "launch_rules.h"
 #include "mdlfilebin.h"
@@ -519,15 +520,6 @@ TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToA
   EXPECT_EQ(run.Value("probe ended"), "min:0,ar:0,held:none,ran:1") << "restored once the program had ended";
 }
 
-// The name of the push-button that holds the focus, "form" or "none".
-std::string FocusedControl() {
-  HWND focus = GetFocus();
-  if (!focus) return "none";
-  if (focus == static_cast<HWND>(frmMenuCls->Handle())) return "form";
-  TButton* button = TButton::FromWindow(focus);
-  return button ? button->Name() : "other";
-}
-
 PLAYER_SCENARIO(FocusAfterRestore) {
   TfrmMenuCls& form = *frmMenuCls;
   HWND window = static_cast<HWND>(form.Handle());
@@ -535,13 +527,13 @@ PLAYER_SCENARIO(FocusAfterRestore) {
   shell.Answers = {ShellAnswer{true, 42, true}, ShellAnswer{true, 42, true}};
   form.MenuRecord.Buttons[2].KeyBtn->SetFocus();
   PumpUntil([] { return false; }, 50);
-  report << "before=" << FocusedControl() << "\n";
+  report << "before=" << FocusName() << "\n";
   PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
   PumpUntil([&] { return !shell.Calls.empty(); }, 3000);
   report << "waiting=" << IsIconic(window) << "," << form.tmrARstr->Interval() << "\n";
   SetEvent(shell.Calls.at(0).Process);  // the program ends
   PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
-  report << "restored=" << IsIconic(window) << "," << FocusedControl() << "\n";
+  report << "restored=" << IsIconic(window) << "," << FocusName() << "\n";
   // A click on the background, then Enter: the same button launches again.
   PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
