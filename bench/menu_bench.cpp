@@ -45,7 +45,7 @@ using namespace pkgw;
 namespace {
 
 const char kChildVariable[] = "ORV_MENU_BENCH";
-constexpr int kLoadRounds = 5;
+constexpr int kLoadRounds = 11;
 constexpr int kAnimationRounds = 7;
 constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
 constexpr int kHighlightRounds = 41, kMovesPerRound = 20;

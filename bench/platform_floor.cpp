@@ -32,7 +32,7 @@ namespace {
 constexpr int kButtons = 100, kStates = 3, kFrames = 9;
 constexpr int kWidth = 800, kHeight = 600, kButtonWidth = 96, kButtonHeight = 48;
 constexpr int kColumns = (kWidth - kButtonWidth) / 78 + 1;
-constexpr int kLoadRounds = 5, kAnimationRounds = 7, kStepsPerRound = 45;
+constexpr int kLoadRounds = 11, kAnimationRounds = 7, kStepsPerRound = 45;
 constexpr int kHighlightRounds = 41, kMovesPerRound = 20;
 // The buttons that the moves alternate between (menu_bench's buttons 1 and 3), and a point over
 // each that no other button covers.
