@@ -118,6 +118,9 @@ void TfrmMenuCls::AnimateButtons() {
   }
   const int32_t s = SelectedButton;
   if (s < 1 || s > MenuRecord.ButtonCount) return;
+  // Only while the description picture holds the selected button's own: a selection that came
+  // along from the previous menu must not leave its frames there for another button to show.
+  if (MenuRecord.AccText->Tag != s) return;
   const int32_t m = FrameCounts[s][3];
   if (m <= 0) return;
   if (++DescFrame > m) DescFrame = 0;

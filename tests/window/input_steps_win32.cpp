@@ -94,7 +94,7 @@ std::string State(const RECT& start) {
   for (int32_t n = 1; n <= menu.ButtonCount; ++n) out << form.ButtonStates[n];
   for (int32_t n = 1; n <= menu.ButtonCount; ++n)
     if (menu.Buttons[n].Kind == kindPicture) out << " pic" << n << "=" << Shown(menu.Buttons[n].ImgBtn);
-  out << " accpic=" << menu.AccText->Visible() << " pending=" << form.PendingLaunch
+  out << " accpic=" << menu.AccText->Visible() << " accshows=" << Shown(menu.AccText) << " pending=" << form.PendingLaunch
       << " timer5=" << form.Timer5->Interval() << " buttons=" << menu.ButtonCount << " menu=" << form.CurrentMenuName
       << " watched=" << watched;
   return out.str();

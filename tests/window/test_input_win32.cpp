@@ -372,4 +372,43 @@ TEST(Input, ANewMenuStartsWithEveryButtonInItsNormalStateWhateverTheOldMenuLeft)
                                                                {"sub.mnu", pkgw::MenuBytes(AnimatedSubMenu())}}));
 }
 
+// The same sub-menu starts with button 2 highlighted, whose description picture (0x73) is still.
+// The main menu's button 1, selected by the pointer, switches to it: the selection of button 1
+// comes along, but the new menu has not selected it, so its description frames never reach the
+// description picture, which shows button 2's when the pointer comes back to button 2.
+const std::vector<InputStep>& CarriedSelectionSteps() {
+  static const std::vector<InputStep> steps = {
+      {Input::Move, 25, 25, "hl=1 sel=1"},
+      {Input::LeftDown, 25, 25, "pic1=12"},
+      {Input::LeftUp, 25, 25, "menu=sub.mnu hl=2 sel=1 accpic=0"},
+      {Input::Animate, 3, 0, "accpic=0"},
+      {Input::Move, 200, 150, "hl=-1 sel=1 accpic=0"},
+      {Input::Move, 25, 65, "hl=2 sel=2 accpic=1 accshows=73"},
+      {Input::Animate, 2, 0, "accshows=73"},
+      // Selected in this menu, button 1's description picture animates as its frames say.
+      {Input::Move, 25, 25, "hl=1 sel=1 accpic=1 accshows=63"},
+      {Input::Animate, 1, 0, "accshows=a3"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(CarriedSelection) {
+  WithoutPopupMenu();
+  RunInputSteps(CarriedSelectionSteps(), report);
+}
+
+TEST(Input, ASelectionCarriedIntoANewMenuLeavesItsDescriptionPictureAlone) {
+  TempFolder folder;
+  Menu main = InputMenu();
+  main.buttons[0].action = "sub.mnu";
+  Menu sub = AnimatedSubMenu();
+  sub.initialButton = 2;
+  sub.pictures.push_back(Picture(2, 3, 0, SolidPixels(20, 20, 0x73)));
+  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(sub)}}, "",
+                            "CarriedSelection");
+  EXPECT_EQ(run.Value("error"), "");
+  ExpectInputSteps(CarriedSelectionSteps(), run);
+  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
+}
+
 }  // namespace
