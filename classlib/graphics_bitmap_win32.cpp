@@ -8,6 +8,7 @@
 #include "Graphics.h"
 #include "SysUtils.h"
 #include "bitmap_image.h"
+#include "memory_dc.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ BITMAPINFO TopDown32(int32_t width, int32_t height) {
 struct GdiBitmap {
   HBITMAP handle;
   ~GdiBitmap() { if (handle) DeleteObject(handle); }
-};
-
-// Owns a screen-compatible memory DC.
-struct MemoryDC {
-  HDC handle = CreateCompatibleDC(nullptr);
-  ~MemoryDC() { if (handle) DeleteDC(handle); }
 };
 
 }  // namespace

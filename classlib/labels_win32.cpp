@@ -3,6 +3,7 @@
 
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "memory_dc.h"
 
 namespace {
 // The text DrawText measures: an empty one (or a lone "&") measures as one space, so an
@@ -10,6 +11,13 @@ namespace {
 std::string MeasuredText(const std::string& caption, bool showAccelChar) {
   if (caption.empty() || (showAccelChar && caption == "&")) return caption + " ";
   return caption;
+}
+
+// The DC that every label is measured on: one for the program, since making a DC for each
+// measurement costs more than the measurement, and a menu load measures hundreds of labels.
+HDC MeasuringDC() {
+  static MemoryDC dc;
+  return dc.handle;
 }
 }  // namespace
 
@@ -60,13 +68,12 @@ uint32_t TLabel::DrawFlags() const {
 // Sizes the label to its text; a right-aligned label keeps its right edge.
 void TLabel::AdjustBounds() {
   if (!AutoSize) return;
-  HDC dc = CreateCompatibleDC(nullptr);
+  HDC dc = MeasuringDC();
   HGDIOBJ oldFont = SelectObject(dc, static_cast<HFONT>(Font.Handle()));
   const std::string text = MeasuredText(Caption(), ShowAccelChar);
   RECT area = {0, 0, WordWrap ? Width() : 0, 0};
   DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, DrawFlags() | DT_CALCRECT);
   SelectObject(dc, oldFont);
-  DeleteDC(dc);
   int32_t left = Left();
   if (Alignment == taRightJustify && !WordWrap) left += Width() - area.right;
   SetBounds(left, Top(), area.right, area.bottom);
