@@ -39,7 +39,7 @@ private:
 // order stays the creation order.
 class TButton : public TWinControl {
 public:
-  explicit TButton(TComponent* owner) : TWinControl(owner), creationOrder_(++buttonsMade_) {}
+  explicit TButton(TComponent* owner);
   ~TButton() override;
   void SetParent(TWinControl* parent) override;
   // The window is made when the button is first shown, with all its properties at once.
@@ -60,8 +60,9 @@ protected:
 private:
   void CreateButtonWindow();
   void DestroyButtonWindow();
-  // The sibling window that this one's goes below: the latest made button's before it.
-  void* WindowBefore() const;
+  // The sibling window that this one's goes below: the latest made button's before it;
+  // laterHasWindow tells whether a sibling button made after this one has its window already.
+  void* WindowBefore(bool& laterHasWindow) const;
   static uint64_t buttonsMade_;
   uint64_t creationOrder_;
 };

@@ -2,6 +2,9 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <iterator>
+#include <map>
+
 #include "StdCtrls.h"
 #include "shift_state.h"
 #include "window_barrier.h"
@@ -95,7 +98,23 @@ TButton* TButton::FromWindow(void* window) { return window ? ButtonOf(static_cas
 
 uint64_t TButton::buttonsMade_ = 0;
 
-TButton::~TButton() { DestroyButtonWindow(); }
+namespace {
+// Every button alive, in the order they were made: a new window finds its place among its
+// siblings' from here without looking at every control of its parent.
+std::map<uint64_t, TButton*>& ButtonsByCreation() {
+  static std::map<uint64_t, TButton*> buttons;
+  return buttons;
+}
+}  // namespace
+
+TButton::TButton(TComponent* owner) : TWinControl(owner), creationOrder_(++buttonsMade_) {
+  ButtonsByCreation().emplace(creationOrder_, this);
+}
+
+TButton::~TButton() {
+  DestroyButtonWindow();
+  ButtonsByCreation().erase(creationOrder_);
+}
 
 void TButton::SetParent(TWinControl* parent) {
   if (parent == Parent()) return;
@@ -131,22 +150,26 @@ void TButton::CreateButtonWindow() {
   SetPropA(hwnd, kButtonProperty, this);
   SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonWindowProc));
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
-  // A child window is made below its siblings; it moves only when it is not already right
-  // below the button made before it.
-  HWND before = static_cast<HWND>(WindowBefore());
-  if (!before || GetWindow(hwnd, GW_HWNDPREV) != before)
+  // A child window is made below its siblings, which stack in the order their buttons were
+  // made: it already lies right below the button made before it unless a button made after
+  // it has its window. Only then is its place looked up and, when wrong, mended.
+  bool laterHasWindow = false;
+  HWND before = static_cast<HWND>(WindowBefore(laterHasWindow));
+  if (laterHasWindow && (!before || GetWindow(hwnd, GW_HWNDPREV) != before))
     SetWindowPos(hwnd, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void* TButton::WindowBefore() const {
-  const TButton* before = nullptr;
-  for (TControl* control : Parent()->Controls()) {
-    auto* button = dynamic_cast<const TButton*>(control);
-    if (button && button->handle_ && button->creationOrder_ < creationOrder_ &&
-        (!before || button->creationOrder_ > before->creationOrder_))
-      before = button;
+void* TButton::WindowBefore(bool& laterHasWindow) const {
+  const auto& buttons = ButtonsByCreation();
+  const auto self = buttons.find(creationOrder_);
+  const auto sibling = [this](const TButton* button) { return button->handle_ && button->Parent() == Parent(); };
+  laterHasWindow = false;
+  for (auto it = std::next(self); it != buttons.end() && !laterHasWindow; ++it) laterHasWindow = sibling(it->second);
+  for (auto it = self; it != buttons.begin();) {
+    --it;
+    if (sibling(it->second)) return it->second->handle_;
   }
-  return before ? before->handle_ : nullptr;
+  return nullptr;
 }
 
 void TButton::DestroyButtonWindow() {
