@@ -4,14 +4,13 @@
 
 #include <iterator>
 #include <map>
+#include <unordered_map>
 
 #include "StdCtrls.h"
 #include "shift_state.h"
 #include "window_barrier.h"
 
 namespace {
-
-const char kButtonProperty[] = "ClasslibButton";
 
 // Control ids run from 100 up and wrap, so that none is IDOK or IDCANCEL: the dialog keys
 // send those ids to the form for the focused button. The form finds buttons by window.
@@ -32,7 +31,19 @@ WNDPROC SystemButtonProc() {
   return proc;
 }
 
-TButton* ButtonOf(HWND hwnd) { return static_cast<TButton*>(GetPropA(hwnd, kButtonProperty)); }
+// The buttons by their windows. A window property would do, but reading one is a round trip
+// to the window system, and the button is looked up on every message of its window. Never
+// destroyed, as buttons may outlive statics.
+std::unordered_map<HWND, TButton*>& ButtonWindows() {
+  static auto* windows = new std::unordered_map<HWND, TButton*>;
+  return *windows;
+}
+
+TButton* ButtonOf(HWND hwnd) {
+  const auto& windows = ButtonWindows();
+  const auto found = windows.find(hwnd);
+  return found == windows.end() ? nullptr : found->second;
+}
 
 LPCSTR CursorName(TCursor cursor) { return cursor == crHandPoint ? IDC_HAND : IDC_SIZEALL; }
 
@@ -79,7 +90,7 @@ LRESULT ButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_NCDESTROY:
-      RemovePropA(hwnd, kButtonProperty);
+      ButtonWindows().erase(hwnd);
       button->WindowDestroyed();
       break;
     default:
@@ -100,10 +111,11 @@ uint64_t TButton::buttonsMade_ = 0;
 
 namespace {
 // Every button alive, in the order they were made: a new window finds its place among its
-// siblings' from here without looking at every control of its parent.
+// siblings' from here without looking at every control of its parent. Never destroyed, as
+// buttons may outlive statics.
 std::map<uint64_t, TButton*>& ButtonsByCreation() {
-  static std::map<uint64_t, TButton*> buttons;
-  return buttons;
+  static auto* buttons = new std::map<uint64_t, TButton*>;
+  return *buttons;
 }
 }  // namespace
 
@@ -147,7 +159,7 @@ void TButton::CreateButtonWindow() {
                               GetModuleHandleA(nullptr), nullptr);
   if (!hwnd) throw EOutOfResources("Error creating window");
   handle_ = hwnd;
-  SetPropA(hwnd, kButtonProperty, this);
+  ButtonWindows()[hwnd] = this;
   SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonWindowProc));
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
   // A child window is made below its siblings, which stack in the order their buttons were
@@ -176,7 +188,7 @@ void TButton::DestroyButtonWindow() {
   if (!handle_) return;
   HWND hwnd = static_cast<HWND>(handle_);
   handle_ = nullptr;
-  RemovePropA(hwnd, kButtonProperty);
+  ButtonWindows().erase(hwnd);
   DestroyWindow(hwnd);
 }
 
