@@ -398,17 +398,13 @@ PLAYER_SCENARIO(CarriedSelection) {
 }
 
 TEST(Input, ASelectionCarriedIntoANewMenuLeavesItsDescriptionPictureAlone) {
-  TempFolder folder;
   Menu main = InputMenu();
   main.buttons[0].action = "sub.mnu";
   Menu sub = AnimatedSubMenu();
   sub.initialButton = 2;
   sub.pictures.push_back(Picture(2, 3, 0, SolidPixels(20, 20, 0x73)));
-  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(sub)}}, "",
-                            "CarriedSelection");
-  EXPECT_EQ(run.Value("error"), "");
-  ExpectInputSteps(CarriedSelectionSteps(), run);
-  EXPECT_TRUE(run.child.Dialogs.empty()) << run.child.Dialogs.size() << " dialogs";
+  ExpectInputSteps(CarriedSelectionSteps(),
+                   RunSteps("CarriedSelection", {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(sub)}}));
 }
 
 }  // namespace
