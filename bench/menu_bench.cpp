@@ -38,6 +38,7 @@
 #include "measure.h"
 #include "menu_writer.h"
 #include "pixel_blocks.h"
+#include "shared_rounds.h"
 #include "turns.h"
 
 using namespace pkgw;
@@ -45,10 +46,6 @@ using namespace pkgw;
 namespace {
 
 const char kChildVariable[] = "ORV_MENU_BENCH";
-constexpr int kLoadRounds = 11;
-constexpr int kAnimationRounds = 7;
-constexpr int kStepsPerRound = 45;  // five cycles of frames 0 to 8
-constexpr int kHighlightRounds = 41, kMovesPerRound = 20;
 int switches = 200;  // a first argument sets another number, for a quick run
 
 // --- the parent: writes the player copy and the blocks, runs it and the floor program, prints
@@ -286,10 +283,8 @@ void BlitFramesDirectly(int frame) {
   GdiFlush();
 }
 
-// The two buttons that the moves alternate between, and a point over each that no other button
-// covers (the buttons of a row overlap by 18 pixels).
+// The two buttons that the moves alternate between (at kMovePoints).
 constexpr int32_t kMoveButtons[2] = {1, 3};
-constexpr POINT kMovePoints[2] = {{30, 24}, {200, 24}};
 
 HWND MenuWindow() { return static_cast<HWND>(frmMenuCls->Handle()); }
 
@@ -336,14 +331,6 @@ bool Highlighted(int which) {
   SelectObject(source, old);
   DeleteDC(source);
   return frmMenuCls->HighlightedButton == button && shown == own;
-}
-
-// The milliseconds of one piece of work, as the mean of a round of them over the two buttons.
-template <class F> double PerMove(F&& work) {
-  return TimeOf([&] {
-           for (int move = 0; move < kMovesPerRound; ++move) work(move % 2);
-         }) /
-         kMovesPerRound;
 }
 
 // Mouse moves onto a new button, each round in a turn of its own beside the floor program's.

@@ -25,6 +25,7 @@
 
 #include "measure.h"
 #include "pixel_blocks.h"
+#include "shared_rounds.h"
 #include "turns.h"
 
 namespace {
@@ -32,12 +33,8 @@ namespace {
 constexpr int kButtons = 100, kStates = 3, kFrames = 9;
 constexpr int kWidth = 800, kHeight = 600, kButtonWidth = 96, kButtonHeight = 48;
 constexpr int kColumns = (kWidth - kButtonWidth) / 78 + 1;
-constexpr int kLoadRounds = 11, kAnimationRounds = 7, kStepsPerRound = 45;
-constexpr int kHighlightRounds = 41, kMovesPerRound = 20;
-// The buttons that the moves alternate between (menu_bench's buttons 1 and 3), and a point over
-// each that no other button covers.
+// The buttons that the moves alternate between (menu_bench's buttons 1 and 3, at kMovePoints).
 constexpr int kMoveButtons[2] = {0, 2};
-constexpr POINT kMovePoints[2] = {{30, 24}, {200, 24}};
 
 RECT ButtonRect(int b) {
   const int left = b % kColumns * 78, top = b / kColumns * 54;
@@ -370,17 +367,11 @@ int Run(const char* blocksName, FILE* out) {
     InflatePixelBlock(floor.file, floor.blocks[1 + b * kStates * kFrames + kFrames], bits);
   }
   std::copy(std::begin(floor.menu->shown), std::end(floor.menu->shown), scene.buttons);
-  const auto perMove = [](auto&& work) {
-    return TimeOf([&] {
-             for (int move = 0; move < kMovesPerRound; ++move) work(move % 2);
-           }) /
-           kMovesPerRound;
-  };
   std::vector<double> moveTimes, moveBlitTimes;
   for (int round = 0; round < kHighlightRounds; ++round) {
     floor.ShowPainted();
-    moveTimes.push_back(perMove([&](int which) { floor.MoveOnto(which); }));
-    moveBlitTimes.push_back(perMove([&](int which) { floor.BlitHighlightedDirectly(which); }));
+    moveTimes.push_back(PerMove([&](int which) { floor.MoveOnto(which); }));
+    moveBlitTimes.push_back(PerMove([&](int which) { floor.BlitHighlightedDirectly(which); }));
     floor.Hide();
     turns.Pass();
   }
