@@ -88,6 +88,40 @@ void RemoveTree(const std::string& folder) {
   }
   RemoveDirectoryA(folder.c_str());
 }
+
+// A missing target of about length characters as a deep action makes it: the program folder,
+// then "a\" again and again, then the file name.
+std::string DeepTarget(size_t length) {
+  std::string path = "E:\\Menu\\";
+  while (path.size() + 2 + 5 <= length) path += "a\\";
+  return path + "x.exe";
+}
+
+// The median milliseconds of one making of the candidates of target, over rounds of calls
+// batches of calls each.
+double CandidateMilliseconds(const std::string& target, int calls) {
+  std::vector<double> rounds;
+  size_t made = 0;
+  for (int round = 0; round < kRounds * 3; ++round)
+    rounds.push_back(TimeOf([&] {
+                       for (int call = 0; call < calls; ++call) made += MissingTargetCandidates(target, "E:\\Menu\\").size();
+                     }) /
+                     calls);
+  if (made == 0) std::printf("no candidates were made\n");
+  return Median(rounds);
+}
+
+// The candidates of a long action against those of one 16 times shorter, times 16: the work
+// grows with the action's length, so the ratio stays near 1.
+void LongActionCandidates() {
+  const std::string shortTarget = DeepTarget(4096), longTarget = DeepTarget(65536);
+  const double shortMs = CandidateMilliseconds(shortTarget, 160), longMs = CandidateMilliseconds(longTarget, 10);
+  std::printf("candidates of a missing target made of a long action (median of %d)\n", kRounds * 3);
+  std::printf("  %6zu characters        %8.4f ms\n", shortTarget.size(), shortMs);
+  std::printf("  %6zu characters        %8.4f ms   ratio %.2f to 16 times the shorter\n", longTarget.size(), longMs,
+              longMs / (16 * shortMs));
+  std::printf("goal search-long-action: ratio %.2f (at most 2.00)\n", longMs / (16 * shortMs));
+}
 }  // namespace
 
 int main() {
@@ -159,6 +193,7 @@ int main() {
               (peak - before) / 1e6, static_cast<double>(peak - before) / pathBytes);
 
   RemoveTree(root);
+  LongActionCandidates();
   TComponent::Free(mainForm);
   return 0;
 }

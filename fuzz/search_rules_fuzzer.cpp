@@ -13,6 +13,7 @@
 #include "browser_rules.h"
 #include "fuzz_check.h"
 #include "fuzz_fields.h"
+#include "launch_rules.h"
 #include "mdlfilebin.h"
 #include "search_rules.h"
 #include "viewer_rules.h"
@@ -43,6 +44,7 @@ void CheckCandidates(const std::string& path, const std::string& programFolder) 
     FUZZ_CHECK(EndsWith(candidate, name));
     FUZZ_CHECK(candidate.find("\\\\") == std::string::npos);
     FUZZ_CHECK(!HasWildcard(candidate));
+    FUZZ_CHECK(candidate.size() <= kLongestFileName);
   }
 }
 }  // namespace

@@ -197,6 +197,10 @@ void SearchRuleSeeds(const fs::path& folder) {
   Save(folder, "network", SearchInput(3, {"\\\\server\\share\\x.txt", "\\\\server\\share\\menu\\", "Some Tool Ver 3.1", "6.0.1"}));
   Save(folder, "runs-and-wildcards", SearchInput(-7, {"D:\\a\\\\b\\*.t?t", ":", "Some Tool Ver", " 7 "}));
   Save(folder, "long", SearchInput(100, {"D:\\" + std::string(300, 'd') + "\\x.pdf", "E:\\", "N/A", "0"}));
+  // A button's action is bounded only by the menu stream: a deep one of 60 KB.
+  std::string deep = "%";
+  for (int i = 0; i < 30000; ++i) deep += "a\\";
+  Save(folder, "deep-action", SearchInput(9, {deep + "x.exe", "E:\\Menu\\", "", ""}));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 # against zlib, direct blits and the platform's floor (bench/menu_bench.cpp,
 # bench/platform_floor.cpp), then the window region of long region strings
 # (bench/region_bench.cpp), then the whole-drive search against a bare walk of the same tree
-# (bench/search_bench.cpp). SWITCHES sets the number of sub-menu switches (default 200; fewer
-# for a quick run). The benchmarks' "goal NAME: ..." lines are gathered at the end, one per goal.
+# and the search's candidates for a long action against a short one (bench/search_bench.cpp).
+# SWITCHES sets the number of sub-menu switches (default 200; fewer for a quick run). The benchmarks' "goal NAME: ..." lines are gathered at the end, one per goal.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -39,6 +39,6 @@ run "$build/bench/region_bench.exe"
 echo "== missing-target search"
 run "$build/bench/search_bench.exe"
 echo "== goals"
-for name in decode-photo decode-flat load-floor step-floor highlight-floor memory-drawn search-walk; do
+for name in decode-photo decode-flat load-floor step-floor highlight-floor memory-drawn search-walk search-long-action; do
   grep "^goal $name: " "$goals" || echo "goal $name: not measured"
 done

@@ -23,8 +23,12 @@ for source in "$top"/fuzz/*_fuzzer.cpp; do
   mkdir -p "$work"
   inputs=("$work" "$build/fuzz/seeds/$target")
   [ -d "$top/fuzz/regressions/$target" ] && inputs+=("$top/fuzz/regressions/$target")
+  # The search rules take a button's action, which only the menu stream bounds: room for the
+  # deep paths of its seed corpus and longer.
+  max_len=65536
+  [ "$target" = search_rules ] && max_len=262144
   echo "native-tests: fuzzing $target for ${seconds}s"
-  if ! "$build/${target}_fuzzer" -max_total_time="$seconds" -max_len=65536 -malloc_limit_mb=512 \
+  if ! "$build/${target}_fuzzer" -max_total_time="$seconds" -max_len="$max_len" -malloc_limit_mb=512 \
       -timeout=10 -print_final_stats=1 -artifact_prefix="$build/fuzz/artifacts/$target-" "${inputs[@]}" \
       >"$build/fuzz/$target.log" 2>&1; then
     tail -n 60 "$build/fuzz/$target.log"

@@ -108,10 +108,18 @@ std::string SearchTree(const std::string& name, bool wholeDrive, const std::stri
 
 std::string FindMissingTarget(const std::string& path) {
   Application->ProcessMessages();
-  for (const std::string& candidate : MissingTargetCandidates(path, ProgramFolder))
-    if (PlainFileExists(candidate)) return candidate;
   const std::string name = LowerCase(ExtractFileName(path));
-  std::string hit = SearchTree(name, false, ProgramFolder);
+  // A name with a wildcard names no file, and the tree searches compare names as they stand:
+  // no walk could find it.
+  if (HasWildcard(name)) return path;
+  std::string hit;
+  if (ForEachMissingTargetCandidate(path, ProgramFolder, [&](const std::string& candidate) {
+        if (!PlainFileExists(candidate)) return false;
+        hit = candidate;
+        return true;
+      }))
+    return hit;
+  hit = SearchTree(name, false, ProgramFolder);
   if (hit != "-1") return hit;
   hit = SearchTree(name, true, ProgramFolder.substr(0, 2) + "\\");
   return hit != "-1" ? hit : path;

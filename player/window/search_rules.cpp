@@ -1,34 +1,58 @@
 #include "search_rules.h"
 
+#include <cstdint>
+
 #include "SysUtils.h"
-#include "mdlfilebin.h"
+#include "launch_rules.h"
 
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
 
+bool ForEachMissingTargetCandidate(const std::string& path, const std::string& programFolder,
+                                   const std::function<bool(const std::string& candidate)>& take) {
+  const std::string name = LowerCase(ExtractFileName(path));
+  if (name.size() > kLongestFileName) return false;
+  const size_t longestFolder = kLongestFileName - name.size();
+  std::string candidate;
+  // Offers head + the tail's first tailLength characters + name, when that can be a file.
+  const auto offer = [&](const std::string& head, const char* tail, size_t tailLength) {
+    if (head.size() + tailLength > longestFolder) return false;
+    candidate.assign(head).append(tail, tailLength).append(name);
+    if (candidate.find("\\\\") != std::string::npos || HasWildcard(candidate)) return false;
+    return take(candidate);
+  };
+
+  if (offer(programFolder, "", 0)) return true;
+
+  // The program's drive with each folder part from one of its "\" to its end, from the left:
+  // the parts too long to fit come first and are passed over.
+  const std::string folderPart = LowerCase(ExtractFileDir(path)) + "\\";
+  const std::string drive = programFolder.substr(0, 2);
+  const size_t fitting = drive.size() >= longestFolder ? 0 : longestFolder - drive.size();
+  const size_t firstFitting = folderPart.size() > fitting ? folderPart.size() - fitting : 0;
+  for (size_t at = folderPart.find('\\', firstFitting); at != std::string::npos; at = folderPart.find('\\', at + 1))
+    if (offer(drive, folderPart.data() + at, folderPart.size() - at)) return true;
+
+  // The parent folders: the path's first p characters for each "\" at place p (from 1), the
+  // first at or before length - 2 and each next at or before the previous place - 2, as the
+  // backward search gives them from start = length - 1 on. The deep ones come first and are too
+  // long while p is above longestFolder.
+  for (int64_t last = static_cast<int64_t>(path.size()) - 2; last >= 1;) {
+    int64_t at = last;
+    while (at >= 1 && path[static_cast<size_t>(at - 1)] != '\\') --at;
+    if (at < 1) break;
+    if (offer(std::string(), path.data(), static_cast<size_t>(at))) return true;
+    last = at - 2;
+  }
+  return false;
+}
+
 std::vector<std::string> MissingTargetCandidates(const std::string& path,
                                                  const std::string& programFolder) {
-  const std::string folderPart = LowerCase(ExtractFileDir(path)) + "\\";
-  const std::string name = LowerCase(ExtractFileName(path));
-  const std::string drive = programFolder.substr(0, 2);
-
-  std::vector<std::string> folders = {programFolder};
-  for (size_t at = folderPart.find('\\'); at != std::string::npos; at = folderPart.find('\\', at + 1))
-    folders.push_back(drive + folderPart.substr(at));
-  // The parent folders: each "\" at or before two places before the previous one, as the
-  // backward search gives them from start = length - 1 on.
-  for (int64_t start = static_cast<int64_t>(path.size()) - 1; start >= 1;) {
-    const int32_t at = LastPos(static_cast<int32_t>(start), path, "\\");
-    if (at <= 0) break;
-    folders.push_back(path.substr(0, static_cast<size_t>(at)));
-    start = at - 1;
-  }
-
   std::vector<std::string> candidates;
-  for (const std::string& folder : folders) {
-    const std::string candidate = folder + name;
-    if (candidate.find("\\\\") == std::string::npos && !HasWildcard(candidate))
-      candidates.push_back(candidate);
-  }
+  ForEachMissingTargetCandidate(path, programFolder, [&](const std::string& candidate) {
+    candidates.push_back(candidate);
+    return false;
+  });
   return candidates;
 }
 

@@ -2,6 +2,7 @@
 // three passes and which listed entries a tree search looks at.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,14 @@ bool HasWildcard(const std::string& text);
 // The files the first three passes try for a missing target, in order: the program folder;
 // the target's folders (lower-cased) on the program's drive, from the longest; the target's
 // parent folders, from the deepest. Each ends in the target's lower-cased file name. Candidates
-// that hold "\\" or a wildcard are left out: they never count as found.
+// longer than a file name can be (kLongestFileName), or holding "\\" or a wildcard, are not
+// made: they never count as found. One pass over the path, so a target of any length costs time
+// in proportion to its length and never more than a few file names of memory.
+// take is handed each candidate in turn and ends the walk by answering true; the result says
+// whether it did.
+bool ForEachMissingTargetCandidate(const std::string& path, const std::string& programFolder,
+                                   const std::function<bool(const std::string& candidate)>& take);
+// Every candidate, in the same order.
 std::vector<std::string> MissingTargetCandidates(const std::string& path,
                                                  const std::string& programFolder);
 

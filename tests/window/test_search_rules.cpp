@@ -1,6 +1,9 @@
 // The missing-target search's candidate files and the entries a tree search passes over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "launch_rules.h"
 #include "search_rules.h"
 
 namespace {
@@ -44,13 +47,40 @@ TEST(MissingTargetCandidates, TheProgramFolderThenTheSameFoldersOnItsDriveThenTh
     EXPECT_EQ(MissingTargetCandidates(c.path, c.programFolder), c.candidates) << c.what;
 }
 
-TEST(MissingTargetCandidates, AVeryLongTargetKeepsItsLength) {
-  const std::string folder(300, 'd');
-  const std::string path = "D:\\" + folder + "\\" + std::string(300, 'N') + ".pdf";
-  const std::string name = std::string(300, 'n') + ".pdf";
-  const Files expected = {"E:\\" + name, "E:\\" + folder + "\\" + name, "E:\\" + name,
-                          "D:\\" + folder + "\\" + name, "D:\\" + name};
-  EXPECT_EQ(MissingTargetCandidates(path, "E:\\"), expected);
+TEST(MissingTargetCandidates, NoneIsLongerThanAFileNameHoweverLongTheTarget) {
+  std::string a256(256, 'n');
+  const Files fitting = {"E:\\" + a256, "E:\\" + a256, "D:\\" + a256};
+  EXPECT_EQ(MissingTargetCandidates("D:\\" + a256, "E:\\"), fitting) << "259 characters fit";
+  EXPECT_EQ(MissingTargetCandidates("D:\\" + a256 + "n", "E:\\"), Files{}) << "260 do not";
+  EXPECT_EQ(MissingTargetCandidates("D:\\x.pdf", "E:\\" + std::string(252, 'm') + "\\"), (Files{"E:\\x.pdf", "D:\\x.pdf"}))
+      << "a program folder too long for the name";
+
+  // An action of 64 KB with 30,000 "\": only the folders near the drive's root leave room for
+  // the name, on the program's drive (the shortest 126 folder parts) and on the target's own.
+  std::string path = "D:\\" + std::string(5530, 'f') + "\\";
+  for (int i = 0; i < 29998; ++i) path += "a\\";
+  path += "X.exe";
+  ASSERT_EQ(std::count(path.begin(), path.end(), '\\'), 30000);
+  Files expected = {"E:\\x.exe"};
+  for (int folders = 125; folders >= 0; --folders) {
+    std::string candidate = "E:\\";
+    for (int i = 0; i < folders; ++i) candidate += "a\\";
+    expected.push_back(candidate + "x.exe");
+  }
+  expected.push_back("D:\\x.exe");
+  const Files candidates = MissingTargetCandidates(path, "E:\\");
+  EXPECT_EQ(candidates, expected);
+  for (const std::string& candidate : candidates) EXPECT_LE(candidate.size(), kLongestFileName);
+}
+
+TEST(ForEachMissingTargetCandidate, StopsAtTheFirstCandidateTaken) {
+  std::vector<std::string> offered;
+  EXPECT_TRUE(ForEachMissingTargetCandidate("D:\\Setup\\Docs\\Guide.pdf", "E:\\Menu\\", [&](const std::string& c) {
+    offered.push_back(c);
+    return c == "E:\\docs\\guide.pdf";
+  }));
+  EXPECT_EQ(offered, (Files{"E:\\Menu\\guide.pdf", "E:\\setup\\docs\\guide.pdf", "E:\\docs\\guide.pdf"}));
+  EXPECT_FALSE(ForEachMissingTargetCandidate("D:\\x.pdf", "E:\\", [](const std::string&) { return false; }));
 }
 
 TEST(SkipsListedEntry, DotNamesAndDoubleBackslashesAfterTheFirstEntry) {
