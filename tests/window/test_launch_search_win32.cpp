@@ -7,6 +7,7 @@
 #include "frmsearch.h"
 #include "launch.h"
 #include "mdlfilebin.h"
+#include "search_windows.h"
 #include "test_drive.h"
 
 namespace {
@@ -30,12 +31,6 @@ struct WindowWatch {
 };
 WindowWatch* watch = nullptr;
 HHOOK cbtHook = nullptr, messageHook = nullptr;
-
-bool IsSearchWindow(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  return std::string(name) == "TfrmSearchCls";
-}
 
 LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND && watch) {

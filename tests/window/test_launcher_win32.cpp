@@ -23,6 +23,7 @@
 #include "mdlfilebin.h"
 #include "menu_writer.h"
 #include "player_child.h"
+#include "search_windows.h"
 #include "test_drive.h"
 #include "shell_recorder.h"
 
@@ -112,7 +113,11 @@ PLAYER_SCENARIO(LaunchEveryButton) {
     const size_t callsBefore = shell.Calls.size();
     HANDLE heldBefore = static_cast<HANDLE>(LaunchedProcess.Get());
     LaunchEvents events(shell);
+    // Each tree search clears the cancel flag as it starts.
+    SearchCancelled = true;
+    SearchWindowCount searchWindows;
     LaunchButton(n, &form);
+    report << "search" << n << "=walked:" << !SearchCancelled << ",windows:" << searchWindows.Made() << "\n";
     // Whether a handle is open is asked at once: once closed, its value may come back for
     // another object.
     std::string given = "-", previous = heldBefore ? (ShellRecorder::HandleOpen(heldBefore) ? "1" : "0") : "-";
@@ -150,12 +155,17 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
   Touch(p + "doc.xyz");
   drive.MakeFolder("Menu\\docs");
   Touch(p + "docs\\a.txt");
+  // More folders than a whole-drive search takes before it shows its window.
+  for (int i = 0; i < 25; ++i) drive.MakeFolder("shelf\\" + std::to_string(i));
+  const std::string walkedDrive = "walked:1,windows:1";
   struct Row {
     std::string action, parameters;
     int32_t showState, waitRestore, minimizeAfter;
     std::string answer;  // see AnswerFor
     std::string events;
     std::string state;   // min, wait, minflag, busy, ar, held, given, previous
+    // Whether a tree search ran, and the search windows it showed.
+    std::string search = "walked:0,windows:0";
   };
   const std::string click = "builtin:click sync";
   std::string longName;  // no file has a name this long: the shell is not asked
@@ -175,18 +185,19 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
       {"%docs/", "", 2, -1, 0, "", "shell:explore|" + p + "docs\\||" + p + "docs\\|0;" + click,
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
       {"\\tools\\go.exe", "-q", 0, 0, 0, "", click + ";shell:open|" + d + ":\\tools\\go.exe|-q|" + d + ":\\tools\\|1",
-       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
+       "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-", walkedDrive},
       {"$Line one\xB6Line two", "", 0, 0, -1, "", click, "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
       {"", "", 0, 0, -1, "", "builtin:click async", "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
       {"*", "", 0, 0, -1, "", "", "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
       {"Sub.MNU", "", 0, -1, -1, "", click, "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:-,previous:-"},
       {"%gone.exe", "", 0, 0, -1, "2", click + ";shell:open|" + p + "gone.exe||" + p + "|1",
-       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-", walkedDrive},
       {"%doc.xyz", "", 0, 0, -1, "31", "shell:open|" + p + "doc.xyz||" + p + "|1;" + click,
        "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
       {"%broken\\x.exe", "", 0, 0, -1, "3", click + ";shell:open|" + p + "broken\\x.exe||" + p + "broken\\|1",
-       "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
-      {"%" + longName, "", 0, 0, -1, "", click, "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+       "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-", walkedDrive},
+      {"%" + longName, "", 0, 0, -1, "", click, "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-",
+       walkedDrive},
       {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
        "min:0,wait:-1,minflag:0,busy:0,ar:300,held:some,given:1 held,previous:-"},
       {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
@@ -196,7 +207,8 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
       // An address is no file name: longer than MAX_PATH, it still reaches the shell.
       {mail, "", 0, -1, -1, "", "shell:open|" + mail + "|||1;" + click,
        "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
-      // A wildcard names no file, although "a.txt" matches it: searched for, then missing.
+      // A wildcard names no file, although "a.txt" matches it: missing, and no search could
+      // find it.
       {"%docs\\*.txt", "", 0, 0, -1, "2", click + ";shell:open|" + p + "docs\\*.txt||" + p + "docs\\|1",
        "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
   };
@@ -215,6 +227,7 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
     const std::string n = std::to_string(i + 1);
     EXPECT_EQ(run.Value("launch" + n), rows[i].events) << "button " << n << ": " << rows[i].action;
     EXPECT_EQ(run.Value("state" + n), rows[i].state) << "button " << n << ": " << rows[i].action;
+    EXPECT_EQ(run.Value("search" + n), rows[i].search) << "button " << n << ": " << rows[i].action;
   }
   EXPECT_EQ(run.Value("calls"), "as expected") << "cbSize, fMask and the window of every call";
 
