@@ -43,6 +43,7 @@ public:
   std::array<int32_t, MaxButtons + 1> CurrentFrames{};
   bool MenuReady = false;
   bool InHighlight = false;
+  bool InAnimationTick = false;
   int32_t HighlightedButton = 0;
   std::string SelectSoundFile;
   int32_t MarqueeLength = 0;

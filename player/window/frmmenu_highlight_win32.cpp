@@ -7,6 +7,7 @@
 #include "SoundOutput.h"
 #include "System.h"
 #include "animation_rules.h"
+#include "flag_set.h"
 #include "frmmenu.h"
 #include "mdlfilebin.h"
 
@@ -130,6 +131,11 @@ void TfrmMenuCls::AnimateButtons() {
 }
 
 void TfrmMenuCls::Timer3_Timer(TObject* Sender) {
+  // A tick that comes while another tick's step or its message processing still runs is
+  // dropped: a step slower than the interval would nest ticks without bound. The next tick
+  // comes by itself.
+  if (InAnimationTick) return;
+  FlagSet ticking(InAnimationTick);
   try {
     AnimateButtons();
   } catch (...) {

@@ -3,6 +3,7 @@
 // starting the buttons' actions.
 #include <windows.h>
 
+#include "flag_set.h"
 #include "frmmenu.h"
 #include "input_rules.h"
 #include "launch.h"
@@ -15,15 +16,6 @@ bool SenderButton(TObject* sender, int32_t& n) {
   auto* component = dynamic_cast<TComponent*>(sender);
   return component && TryButtonNumber(component->Name(), n) && n >= 1 && n <= MaxButtons;
 }
-
-// Clears a re-entry flag however its scope ends.
-struct FlagSet {
-  explicit FlagSet(bool& flag) : flag(flag) { flag = true; }
-  ~FlagSet() { flag = false; }
-  FlagSet(const FlagSet&) = delete;
-  FlagSet& operator=(const FlagSet&) = delete;
-  bool& flag;
-};
 
 }  // namespace
 

@@ -170,6 +170,51 @@ TEST(Highlight, LooksForEachButtonsSelectSoundOncePerLoad) {
                                                "file:mains1.wav async"}));
 }
 
+// Animation ticks whose step lasts longer than the interval: each tick's message processing
+// finds the next tick due. Counts the ticks that arrive inside another and those of them that
+// still stepped the animation.
+PLAYER_SCENARIO(SlowAnimationSteps) {
+  TfrmMenuCls& form = *frmMenuCls;
+  int depth = 0, ticks = 0, nested = 0, nestedSteps = 0;
+  form.Timer3->SetOnTimer([&](TObject* sender) {
+    ++depth;
+    ++ticks;
+    if (depth > 1) ++nested;
+    const int32_t before = form.CurrentFrames[1];
+    if (depth == 1) Sleep(30);
+    form.Timer3_Timer(sender);
+    if (depth > 1 && form.CurrentFrames[1] != before) ++nestedSteps;
+    --depth;
+  });
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 400) {
+    Application->ProcessMessages();
+    Sleep(1);
+  }
+  form.Timer3->SetOnTimer([&form](TObject* sender) { form.Timer3_Timer(sender); });
+  report << "ticks=" << ticks << "\n"
+         << "nested=" << nested << "\n"
+         << "nestedsteps=" << nestedSteps << "\n"
+         << "frame=" << form.CurrentFrames[1] << "\n";
+}
+
+TEST(Animation, ATickThatComesDuringAnotherTicksStepIsDropped) {
+  TempFolder folder;
+  pkgw::Menu menu;
+  menu.animInterval = 10;
+  menu.buttons.resize(1);
+  menu.buttons[0].animMode = 3;
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(60, 40, 0))};
+  // Frames 0 to 99: no step of the run comes back to the frame it started from.
+  for (int frame = 0; frame < 100; ++frame)
+    menu.pictures.push_back(Picture(1, 0, frame, SolidPixels(20, 20, static_cast<uint32_t>(frame))));
+  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "SlowAnimationSteps");
+  EXPECT_EQ(run.Value("error"), "");
+  EXPECT_GT(std::atoi(run.Value("nested").c_str()), 0) << "no tick came inside another\n" << run.result;
+  EXPECT_EQ(run.Value("nestedsteps"), "0") << run.result;
+  EXPECT_GT(std::atoi(run.Value("frame").c_str()), 1) << "the outer ticks step the animation\n" << run.result;
+}
+
 // The window's client pixels as they are on the screen, rows from the top.
 std::vector<uint32_t> WindowPixels(HWND hwnd) {
   RECT client;

@@ -328,6 +328,7 @@ TEST(Input, EveryEventPathSwitchesToASubMenuAndFreesItsControlOnlyAtIdle) {
 // shows 0xa0 + 0x10 * (f - 1) + s.
 Menu AnimatedSubMenu() {
   Menu menu = SubMenu();
+  menu.animInterval = 0;  // the steps animate it, and no tick of the timer comes between
   menu.buttons[0].animMode = 3;
   for (uint8_t state = 1; state <= 3; ++state) {
     if (state == 3) menu.pictures.push_back(Picture(1, 3, 0, SolidPixels(20, 20, 0x63)));
