@@ -2,11 +2,11 @@
 // appended, loads the heavy menu (an 800 x 600 background and 100 picture buttons with states
 // 0 to 2 and frames 0 to 8 of 96 x 48), animates all 100 buttons, and switches 200 times to a
 // sub-menu and back. Each figure is set against a baseline measured in the same run:
-// - load time against zlib alone inflating the menu's pixel blocks (goal: at most 1.5 times);
-// - private bytes after the load against the decoded pixel bytes (goal: at most 1.3 times,
-//   plus the constant of the process without the menu);
-// - one animation step against blitting the same 100 frames to the window directly (goal: at
-//   most 1.5 times), and the area that a step redraws;
+// - load time against zlib alone inflating the menu's pixel blocks;
+// - private bytes after the load and after drawing the frames against the decoded pixel bytes,
+//   plus the constant of the process without the menu;
+// - one animation step against blitting the same 100 frames to the window directly, and the
+//   area that a step redraws;
 // - a mouse move onto a new button, from its posting to the end of the paint that puts the
 //   button's highlighted picture on the window (the moves alternate between buttons 1 and 3;
 //   the sounds are silent), against blitting that picture to the window directly;
@@ -459,8 +459,7 @@ int RunChild(std::string resultFile) {
   std::fprintf(out, "#figure load %.3f\n#figure zlib %.3f\n", load, zlib);
   std::fprintf(out, "load (median of %d, heavy menu over heavy menu)\n", kLoadRounds);
   std::fprintf(out, "  zlib inflate alone            %8.1f ms\n", zlib);
-  std::fprintf(out, "  LoadMenu                      %8.1f ms   ratio %.2f (goal: at most 1.50)\n", load,
-               load / zlib);
+  std::fprintf(out, "  LoadMenu                      %8.1f ms   ratio %.2f\n", load, load / zlib);
   std::fprintf(out, "  then freeing the old controls %8.1f ms   (when idle; with it: ratio %.2f)\n", idle,
                (load + idle) / zlib);
   const double trace = TimeOf([&] {
@@ -478,14 +477,13 @@ int RunChild(std::string resultFile) {
   std::fprintf(out, "  working set:   start menu %.1f MB, after the load %.1f MB, after drawing the 900 frames of "
                     "state 0 %.1f MB\n",
                before.workingSet / 1e6, after.workingSet / 1e6, animated.workingSet / 1e6);
-  std::fprintf(out, "  after the load = %.3f D + %.1f MB (the constant: the player with its start menu); "
-                    "goal: at most 1.3 D\n",
+  std::fprintf(out, "  after the load = %.3f D + %.1f MB (the constant: the player with its start menu)\n",
                (after.privateBytes - before.privateBytes) / decoded, before.privateBytes / 1e6);
   const double ownData = static_cast<double>(blockFile.size() + inflated.size());
   std::fprintf(out, "  the constant holds %.1f MB of the benchmark's own (the zlib blocks and a buffer): the "
                     "player's own is %.1f MB\n",
                ownData / 1e6, (before.privateBytes - ownData) / 1e6);
-  std::fprintf(out, "  after drawing them = %.3f D + the constant (goal: at most 1.3 D)\n",
+  std::fprintf(out, "  after drawing them = %.3f D + the constant\n",
                (animated.privateBytes - before.privateBytes) / decoded);
   std::fprintf(out, "#figure drawn_bytes %.0f\n#figure decoded_bytes %.0f\n", animated.privateBytes - before.privateBytes,
                decoded);
@@ -512,7 +510,7 @@ int RunChild(std::string resultFile) {
   std::fprintf(out, "animation step, 100 buttons animating (median of %d rounds of %d steps)\n", kAnimationRounds,
                kStepsPerRound);
   std::fprintf(out, "  100 frames blitted directly   %8.3f ms\n", blit);
-  std::fprintf(out, "  AnimateButtons and its paint  %8.3f ms   ratio %.2f (goal: at most 1.50)\n", step, step / blit);
+  std::fprintf(out, "  AnimateButtons and its paint  %8.3f ms   ratio %.2f\n", step, step / blit);
   RedrawnArea(out, 40);
   MeasureHighlight(out, turns);
   turns.Finish();

@@ -1,8 +1,8 @@
 // Picture benchmark: the time of reading every picture record of a heavy menu (an 800 x 600
 // background and 100 buttons with states 0 to 2 and frames 0 to 8 of 96 x 48) against the
-// time zlib alone takes to inflate the same blocks, both measured in this run. The goal is a
-// ratio of at most 1.3. Two kinds of picture: photo-like (gradients with noise) and flat
-// artwork (areas of one colour), which inflates much faster.
+// time zlib alone takes to inflate the same blocks, both measured in this run. Two kinds of
+// picture: photo-like (gradients with noise) and flat artwork (areas of one colour), which
+// inflates much faster.
 #include <zlib.h>
 
 #include <algorithm>
@@ -158,7 +158,7 @@ double Run(const char* kind, Pixels (*make)(int32_t, int32_t, uint32_t), const f
               inflated / 1e6, packed / 1e6);
   std::printf("  zlib inflate alone       %8.1f ms\n", zlib);
   std::printf("  reading picture records  %8.1f ms\n", read);
-  std::printf("  ratio                    %8.2f  (goal: at most 1.30; median of %d rounds)\n", ratio, kRounds);
+  std::printf("  ratio                    %8.2f  (median of %d rounds)\n", ratio, kRounds);
   if (pixels * 4 != static_cast<int64_t>(inflated)) std::printf("  pixel count differs from the blocks!\n");
   return ratio;
 }

@@ -1,8 +1,7 @@
 // Missing-target search benchmark: a whole-drive search (the search window shown from the 21st
 // folder on, its label set to every folder) over a generated tree of 22,765 folders that does
 // not hold the name, against a bare breadth-first FindFirstFile walk of the same tree in the
-// same run (goal: at most 1.2 times), and the memory the search holds against the bytes of the
-// paths it queues (goal: a small multiple).
+// same run, and the memory the search holds against the bytes of the paths it queues.
 #include <windows.h>
 #include <psapi.h>
 
@@ -182,7 +181,7 @@ int main() {
               s / b);
   std::printf("    of it, making, showing and freeing the window %.3f s (without a window manager Wine waits "
               "about 2 s for X to hide it)\n", shown);
-  std::printf("    without that                %8.3f s   ratio %.2f (goal: at most 1.20)\n", s - shown, (s - shown) / b);
+  std::printf("    without that                %8.3f s   ratio %.2f\n", s - shown, (s - shown) / b);
   std::printf("  SearchTree, no window      %8.3f s   %6.1f us per folder   ratio %.2f (the search below the "
               "player's folder)\n", w, w * 1e6 / folders, w / b);
   std::printf("goal search-walk: ratio %.2f (at most 1.20)\n", (s - shown) / b);

@@ -5,8 +5,10 @@
 // player.
 #include "demo_menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "menu_writer.h"
 
@@ -32,14 +34,28 @@ Pixels Background(bool sub) {
   return pixels;
 }
 
-// A round badge of one colour on the background's colour at its place.
-Pixels Badge(int size, uint32_t colour, uint32_t ring) {
+// One colour part of the way from another: 0 gives from, 1 gives to.
+uint32_t Mix(uint32_t from, uint32_t to, double part) {
+  uint32_t mixed = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const double a = from >> shift & 0xFF, b = to >> shift & 0xFF;
+    mixed |= static_cast<uint32_t>(std::lround(a + (b - a) * part)) << shift;
+  }
+  return mixed;
+}
+
+// A round badge of one colour with a ring, on the part of the background that lies under it
+// at left, top, so that it stands on the background's gradient; its edges are blended.
+Pixels Badge(const Pixels& background, int left, int top, int size, uint32_t colour, uint32_t ring) {
   Pixels pixels{size, size, {}};
-  const double c = (size - 1) / 2.0;
+  const double c = (size - 1) / 2.0, radius = size / 2.0;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const double r = std::hypot(x - c, y - c) / (size / 2.0);
-      pixels.words.push_back(r > 1.0 ? Bgr(30, 60, 120) : r > 0.8 ? ring : colour);
+      const int bx = std::clamp(left + x, 0, background.width - 1), by = std::clamp(top + y, 0, background.height - 1);
+      const uint32_t under = background.words[static_cast<size_t>(by) * background.width + bx];
+      const double r = std::hypot(x - c, y - c);
+      const uint32_t face = Mix(colour, ring, std::clamp(r - radius * 0.8 + 0.5, 0.0, 1.0));
+      pixels.words.push_back(Mix(under, face, std::clamp(radius - r, 0.0, 1.0)));
     }
   return pixels;
 }
@@ -113,6 +129,14 @@ pkgw::Menu DemoMenu(const std::string& title, const std::string& description, bo
   return menu;
 }
 
+// Where a button's picture of a state shows: the description picture (state 3) at the menu's
+// place for it, the others on the button itself.
+std::pair<int, int> PicturePlace(const pkgw::Menu& menu, int button, int state) {
+  if (state == 3) return {menu.descriptionPictureLeft, menu.descriptionPictureTop};
+  const pkgw::MenuButton& stored = menu.buttons.at(button - 1);
+  return {stored.left, stored.top};
+}
+
 pkgw::Menu MainMenu() {
   pkgw::Menu menu = DemoMenu("Orvandel Demo Menu", "Point at a button to read what it does.", false);
   menu.initialButton = 1;
@@ -134,17 +158,22 @@ pkgw::Menu MainMenu() {
   menu.buttons[2].waitRestore = pkgw::On;
   menu.buttons[4].closeAfter = pkgw::On;
 
-  menu.pictures.push_back(pkgw::Picture(1, 0, 0, Badge(72, Bgr(60, 160, 90), Bgr(200, 230, 200))));
-  menu.pictures.push_back(pkgw::Picture(1, 1, 0, Badge(72, Bgr(90, 220, 120), Bgr(255, 255, 255))));
-  menu.pictures.push_back(pkgw::Picture(1, 2, 0, Badge(72, Bgr(30, 100, 60), Bgr(255, 255, 255))));
-  menu.pictures.push_back(pkgw::Picture(1, 3, 0, Badge(96, Bgr(240, 200, 80), Bgr(255, 240, 200))));
+  // Each picture of a button stands on the background under the place where it shows.
+  const auto badge = [&menu](int button, int state, int frame, int size, uint32_t colour, uint32_t ring) {
+    const auto [left, top] = PicturePlace(menu, button, state);
+    return pkgw::Picture(button, state, frame, Badge(menu.pictures.front().pixels, left, top, size, colour, ring));
+  };
+  menu.pictures.push_back(badge(1, 0, 0, 72, Bgr(60, 160, 90), Bgr(200, 230, 200)));
+  menu.pictures.push_back(badge(1, 1, 0, 72, Bgr(90, 220, 120), Bgr(255, 255, 255)));
+  menu.pictures.push_back(badge(1, 2, 0, 72, Bgr(30, 100, 60), Bgr(255, 255, 255)));
+  menu.pictures.push_back(badge(1, 3, 0, 96, Bgr(240, 200, 80), Bgr(255, 240, 200)));
   const uint32_t cycle[6] = {Bgr(200, 60, 60), Bgr(220, 140, 40), Bgr(220, 210, 60),
                              Bgr(70, 190, 80), Bgr(60, 120, 220), Bgr(150, 80, 200)};
   for (int frame = 0; frame < 6; ++frame) {
-    menu.pictures.push_back(pkgw::Picture(2, 0, frame, Badge(72, cycle[frame], Bgr(240, 240, 240))));
-    menu.pictures.push_back(pkgw::Picture(2, 1, frame, Badge(72, cycle[(frame + 3) % 6], Bgr(255, 255, 255))));
+    menu.pictures.push_back(badge(2, 0, frame, 72, cycle[frame], Bgr(240, 240, 240)));
+    menu.pictures.push_back(badge(2, 1, frame, 72, cycle[(frame + 3) % 6], Bgr(255, 255, 255)));
   }
-  menu.pictures.push_back(pkgw::Picture(2, 2, 0, Badge(72, Bgr(40, 40, 40), Bgr(255, 255, 255))));
+  menu.pictures.push_back(badge(2, 2, 0, 72, Bgr(40, 40, 40), Bgr(255, 255, 255)));
   return menu;
 }
 

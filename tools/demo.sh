@@ -8,8 +8,18 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 tools/setup.sh
 source tools/arch.sh
-ARCH=i686 tools/build.sh >/dev/null
-[ "$RUN_ARCH" = i686 ] || ARCH=$RUN_ARCH tools/build.sh >/dev/null
+# Builds one architecture quietly; its output is shown only when the build fails.
+build() {
+  echo "demo: building the $1 programs into $(basename "$(build_dir_for "$1")")/ (a few minutes the first time)"
+  local output
+  if ! output=$(ARCH=$1 tools/build.sh 2>&1); then
+    printf '%s\n' "$output" | tail -n 40 >&2
+    echo "demo: the $1 build failed (see above)" >&2
+    exit 1
+  fi
+}
+build i686
+[ "$RUN_ARCH" = i686 ] || build "$RUN_ARCH"
 run_build=$(build_dir_for "$RUN_ARCH")
 
 had_display=${DISPLAY:-}
