@@ -61,6 +61,9 @@ public:
   void Release();
   // The topmost visible windowless control at a client position; nullptr for none.
   TControl* ControlAtPos(int32_t x, int32_t y) const;
+  // The control that the held mouse button went down on, which gets the mouse until the
+  // release; nullptr while no button is held or when it went down on the form itself.
+  TControl* MouseControl() const { return heldButtons_ ? mouseControl_ : nullptr; }
   // Between these, the areas that controls mark for redrawing are collected and marked at the
   // outermost EndUpdate in one call: one round trip to the window system in place of one per
   // control. The next paint redraws the same area either way. Or the outermost EndUpdate
@@ -103,6 +106,8 @@ private:
   void PaintWindow();
   void PrintClient(void* dc);
   void RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam);
+  // No button counts as held any more, and the form lets go of the capture.
+  void EndHold();
   bool SetControlCursor();
   void ShowContextMenu(uintptr_t wParam, intptr_t lParam);
   void CommandFromChild(uintptr_t wParam, intptr_t lParam);
@@ -111,7 +116,8 @@ private:
   std::unique_ptr<BackBuffer> buffer_;
   TControl* mouseControl_ = nullptr;  // the control the held mouse button went down on
   TWinControl* activeControl_ = nullptr;  // the child that had the focus last
-  bool mouseHeld_ = false;
+  uintptr_t heldButtons_ = 0;  // the key-state flags of the buttons pressed and not yet released
+  uint32_t holdsBegun_ = 0;  // counts the holds, each from a first press to its last release
   bool mouseDropped_ = false;  // the control that held the mouse was freed
   int32_t clientWidth_ = 0, clientHeight_ = 0;
   bool destroying_ = false;

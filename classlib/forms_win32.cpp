@@ -233,7 +233,7 @@ void TForm::ControlRemoved(TControl* control) {
   if (control == activeControl_) activeControl_ = nullptr;
   if (control != mouseControl_) return;
   mouseControl_ = nullptr;
-  mouseDropped_ = mouseHeld_;
+  mouseDropped_ = heldButtons_ != 0;
 }
 
 void TForm::Close() {
@@ -394,55 +394,70 @@ void TForm::PaintWindow() {
     PaintArea(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom, haveRegion ? region : nullptr);
 }
 
+namespace {
+
+constexpr uintptr_t kMouseButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+
+TMouseButton MouseButtonOf(uintptr_t button) {
+  return button == MK_RBUTTON ? mbRight : button == MK_MBUTTON ? mbMiddle : mbLeft;
+}
+
+}  // namespace
+
+void TForm::EndHold() {
+  heldButtons_ = 0;
+  mouseDropped_ = false;
+  mouseControl_ = nullptr;
+  if (handle_ && GetCapture() == static_cast<HWND>(handle_)) ReleaseCapture();
+}
+
 // Mouse messages go to the control that holds the mouse, else to the topmost windowless control
 // under the pointer, else to the form itself, in the receiver's coordinates. A left button
-// released over the control it went down on clicks it.
+// released over the control it went down on clicks it. A release goes only to the control its
+// press went down on: the release of a button that the form saw no press of is no control's.
 void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   HWND hwnd = static_cast<HWND>(handle_);
   const int32_t x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   const TShiftState shift = MouseShiftState(wParam);
-  TControl* control = mouseHeld_ ? mouseControl_ : ControlAtPos(x, y);
+  const uintptr_t down = wParam & kMouseButtons, button = MessageMouseButton(message);
+  const bool release = IsMouseRelease(message);
+  // A held button that the message's own key state shows up, or that goes down again, was
+  // released where the form could not see it (a modal loop or a popup's loop took the release):
+  // the hold ends, and the message goes by the pointer.
+  if (heldButtons_ && !release) {
+    heldButtons_ &= down & ~button;
+    if (!heldButtons_) EndHold();
+  }
+  if (release && !(heldButtons_ & button)) return;
+  TControl* control = heldButtons_ ? mouseControl_ : ControlAtPos(x, y);
   TControl* receiver = control ? control : this;
   if (mouseDropped_) receiver = nullptr;
   const int32_t cx = control ? x - control->Left() : x, cy = control ? y - control->Top() : y;
-  TMouseButton button = mbLeft;
-  switch (message) {
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: button = mbRight; break;
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: button = mbMiddle; break;
-    default: break;
-  }
-  switch (message) {
-    case WM_MOUSEMOVE:
-      if (receiver && receiver->OnMouseMove) DispatchGuarded([&] { receiver->OnMouseMove(receiver, shift, cx, cy); });
-      break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK:
-      if (!mouseHeld_) {
-        mouseHeld_ = true;
-        mouseControl_ = control;
-        SetCapture(hwnd);
-      }
-      if (receiver && receiver->OnMouseDown) DispatchGuarded([&] { receiver->OnMouseDown(receiver, button, shift, cx, cy); });
-      break;
-    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
-      if (receiver && receiver->OnMouseUp)
-        DispatchGuarded([&] { receiver->OnMouseUp(receiver, button, shift, cx, cy); });
-      // The handler may have freed the control; ControlRemoved then cleared mouseControl_.
-      const bool alive = receiver && (!control || mouseControl_ == control);
-      if (alive && button == mbLeft && receiver->OnClick && cx >= 0 && cy >= 0 && cx < receiver->Width() &&
-          cy < receiver->Height())
-        DispatchGuarded([&] { receiver->OnClick(receiver); });
-      if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && mouseHeld_) {
-        mouseHeld_ = false;
-        mouseDropped_ = false;
-        mouseControl_ = nullptr;
-        if (GetCapture() == hwnd) ReleaseCapture();
-      }
-      break;
+  const TMouseButton which = MouseButtonOf(button);
+  if (message == WM_MOUSEMOVE) {
+    if (receiver && receiver->OnMouseMove) DispatchGuarded([&] { receiver->OnMouseMove(receiver, shift, cx, cy); });
+  } else if (!release) {
+    if (!heldButtons_) {
+      mouseControl_ = control;
+      ++holdsBegun_;
+      SetCapture(hwnd);
     }
-    default:
-      break;
+    heldButtons_ |= button;
+    if (receiver && receiver->OnMouseDown) DispatchGuarded([&] { receiver->OnMouseDown(receiver, which, shift, cx, cy); });
+  } else {
+    const uint32_t hold = holdsBegun_;
+    if (receiver && receiver->OnMouseUp) DispatchGuarded([&] { receiver->OnMouseUp(receiver, which, shift, cx, cy); });
+    // The handler may have freed the control; ControlRemoved then cleared mouseControl_.
+    const bool alive = receiver && (!control || mouseControl_ == control);
+    if (alive && which == mbLeft && receiver->OnClick && cx >= 0 && cy >= 0 && cx < receiver->Width() &&
+        cy < receiver->Height())
+      DispatchGuarded([&] { receiver->OnClick(receiver); });
+    // The handlers may have processed messages that ended this hold and began another, which
+    // is not this release's to end.
+    if (hold == holdsBegun_) {
+      heldButtons_ &= down & ~button;
+      if (!heldButtons_) EndHold();
+    }
   }
 }
 
@@ -462,7 +477,7 @@ bool TForm::SetControlCursor() {
   POINT at;
   GetCursorPos(&at);
   ScreenToClient(static_cast<HWND>(handle_), &at);
-  TControl* control = mouseHeld_ ? mouseControl_ : ControlAtPos(at.x, at.y);
+  TControl* control = heldButtons_ ? mouseControl_ : ControlAtPos(at.x, at.y);
   HCURSOR cursor = SystemCursor(control ? control->Cursor : Cursor);
   if (!cursor) return false;
   SetCursor(cursor);
@@ -540,14 +555,10 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
       RouteMouse(message, wParam, lParam);
-      if (hwnd && mouseHeld_) SetControlCursor();
+      if (hwnd && heldButtons_) SetControlCursor();
       break;  // on to DefWindowProc, which makes WM_CONTEXTMENU of a right click
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != hwnd) {
-        mouseHeld_ = false;
-        mouseDropped_ = false;
-        mouseControl_ = nullptr;
-      }
+      if (reinterpret_cast<HWND>(lParam) != hwnd) EndHold();
       break;
     case WM_SETCURSOR:
       if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT && SetControlCursor()) return TRUE;

@@ -3,6 +3,22 @@
 #include "Forms.h"
 #include "ImgList.h"
 #include "Menus.h"
+#include "shift_state.h"
+
+namespace {
+
+// The menu's loop ends on a press outside the menu and leaves that press waiting for the window
+// under the pointer. It was the menu's press, and it only closes the menu: the system may have
+// handed its release to the menu's window, which is gone, so a control given the press would
+// hold a button that no release ends.
+void DropClosingPress() {
+  MSG msg;
+  if (PeekMessageA(&msg, nullptr, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_NOREMOVE | PM_NOYIELD) &&
+      MessageMouseButton(msg.message) && !IsMouseRelease(msg.message))
+    PeekMessageA(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE | PM_NOYIELD);
+}
+
+}  // namespace
 
 void TPopupMenu::Popup(int32_t x, int32_t y) {
   HMENU menu = CreatePopupMenu();
@@ -22,6 +38,7 @@ void TPopupMenu::Popup(int32_t x, int32_t y) {
   if (owner) SetForegroundWindow(owner);
   const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
   DestroyMenu(menu);
+  if (!chosen) DropClosingPress();
   if (chosen >= 1 && chosen <= Items.size()) {
     TMenuItem* item = Items[chosen - 1];
     if (item->OnClick) DispatchGuarded([item] { item->OnClick(item); });

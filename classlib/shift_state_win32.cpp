@@ -20,3 +20,16 @@ TShiftState MouseShiftState(uintptr_t keyFlags) {
   if (keyFlags & MK_MBUTTON) shift |= ssMiddle;
   return shift;
 }
+
+uintptr_t MessageMouseButton(uint32_t message) {
+  switch (message) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP: return MK_LBUTTON;
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: return MK_RBUTTON;
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: return MK_MBUTTON;
+    default: return 0;
+  }
+}
+
+bool IsMouseRelease(uint32_t message) {
+  return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+}

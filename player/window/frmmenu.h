@@ -139,6 +139,8 @@ private:
   // control's event began.
   bool IsButtonControl(const TObject* control, int32_t n) const;
   bool SelectSenderButton(TObject* Sender, int32_t& n);
+  // Ends a drag of the window by its background: no origin, and the default cursor.
+  void EndDrag();
   // An event handler that runs a method of this window with the event's arguments.
   template <class... Args> std::function<void(Args...)> Handler(void (TfrmMenuCls::*method)(Args...)) {
     return [this, method](Args... args) { (this->*method)(args...); };

@@ -1,7 +1,6 @@
 // Mouse and keyboard input of the menu window: dragging it by its background, selecting and
 // highlighting buttons with the pointer, the keys and the wheel, pressing picture buttons and
 // starting the buttons' actions.
-#include <windows.h>
 
 #include "flag_set.h"
 #include "frmmenu.h"
@@ -64,7 +63,7 @@ void TfrmMenuCls::MenBckMouseDown(TObject*, TMouseButton Button, TShiftState, in
   MenuRecord.MenBck->Cursor = crSizeAll;
 }
 
-void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState, int32_t X, int32_t Y) {
+void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState Shift, int32_t X, int32_t Y) {
   if (InMouseMove) return;
   {
     FlagSet moving(InMouseMove);
@@ -75,6 +74,9 @@ void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     }
     ShowDescription(-2);
   }
+  // A drag lasts to the release of the left button; a release that the window never got (a
+  // modal loop or a popup menu's loop took it) shows in a move without that button.
+  if (DragState == 2 && !(Shift & ssLeft)) EndDrag();
   if (X == LastMouseX && Y == LastMouseY) return;
   // The background moves with the window, so the pointer keeps its place within it.
   if (DragState == 2) SetBounds(Left() + X - DragOriginX, Top() + Y - DragOriginY, Width(), Height());
@@ -82,7 +84,9 @@ void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState, int32_t X, int32_t Y) {
   LastMouseY = Y;
 }
 
-void TfrmMenuCls::MenBckMouseUp(TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+void TfrmMenuCls::MenBckMouseUp(TObject*, TMouseButton, TShiftState, int32_t, int32_t) { EndDrag(); }
+
+void TfrmMenuCls::EndDrag() {
   DragOriginX = 0;
   DragOriginY = 0;
   DragState = 0;
@@ -103,8 +107,9 @@ void TfrmMenuCls::picButton_MouseDown(TObject* Sender, TMouseButton, TShiftState
   int32_t n = 0;
   if (!SenderButton(Sender, n)) return;
   Application->ProcessMessages();
-  // A release handled in those messages has ended the press, and a launch may have replaced the menu.
-  if (GetCapture() != static_cast<HWND>(Handle()) || !IsButtonControl(Sender, n)) return;
+  // A release handled in those messages has ended the press (a later press may hold the mouse
+  // now), and a launch may have replaced the menu.
+  if (MouseControl() != Sender || !IsButtonControl(Sender, n)) return;
   SetButtonState(n, 2, false);
 }
 

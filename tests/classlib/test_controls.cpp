@@ -530,6 +530,73 @@ TEST(MouseRouting, TheTopmostVisibleControlUnderThePointerGetsTheMouseAndKeepsIt
   EXPECT_EQ(record.events, (std::vector<std::string>{"front down 0 5,5"}));
 }
 
+// A held button ends where the messages' own key state says it is up, or where the capture went
+// elsewhere, also when its release never reached the form (a modal loop or a popup's loop took
+// it); moves and presses then go by the pointer again, and a release the form saw no press for
+// goes to no control.
+TEST(MouseRouting, AHeldButtonEndsWhenTheMessagesSayItIsUp) {
+  FormPtr form(new TestForm);
+  form->SetVisible(true);
+  FormPtr other(new TestForm);
+  other->SetVisible(true);
+  TImage* back = SolidImage(*form, 10, 10, kRedPixel);   // 10..50 x 10..40
+  TImage* front = SolidImage(*form, 30, 20, kBluePixel);  // 30..70 x 20..50
+  MouseRecord record;
+  record.Bind(back, "back");
+  record.Bind(front, "front");
+  HWND hwnd = form->Window(), elsewhere = other->Window();
+  struct Step {
+    UINT message;  // 0: another window takes the capture
+    WPARAM keys;
+    int x, y;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"a move with no button held after a press whose release never came",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {WM_MOUSEMOVE, 0, 15, 15}},
+       {"front down 0 5,5", "back move 5,5"}},
+      {"the held button pressed again: its earlier release never came",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {WM_LBUTTONDOWN, MK_LBUTTON, 15, 15}, {WM_LBUTTONUP, 0, 15, 15}},
+       {"front down 0 5,5", "back down 0 5,5", "back up 0 5,5", "back click"}},
+      {"a press with only another button down",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {WM_RBUTTONDOWN, MK_RBUTTON, 15, 15}, {WM_RBUTTONUP, 0, 15, 15}},
+       {"front down 0 5,5", "back down 1 5,5", "back up 1 5,5"}},
+      {"the capture taken by another window",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {0, 0, 0, 0}, {WM_MOUSEMOVE, MK_LBUTTON, 15, 15}},
+       {"front down 0 5,5", "back move 5,5"}},
+      {"a release without a press", {{WM_LBUTTONUP, 0, 35, 25}, {WM_RBUTTONUP, 0, 15, 15}}, {}},
+      {"the release of a button not held",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {WM_RBUTTONUP, MK_LBUTTON, 15, 15}, {WM_LBUTTONUP, 0, 15, 15}},
+       {"front down 0 5,5", "front up 0 -15,-5"}},
+      {"two buttons held, released one by one: the hold lasts to the last release",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25},
+        {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 15, 15},
+        {WM_LBUTTONUP, MK_RBUTTON, 15, 15},
+        {WM_MOUSEMOVE, MK_RBUTTON, 12, 12},
+        {WM_RBUTTONUP, 0, 12, 12}},
+       {"front down 0 5,5", "front down 1 -15,-5", "front up 0 -15,-5", "front move -18,-8", "front up 1 -18,-8"}},
+  };
+  for (const Case& c : cases) {
+    record.events.clear();
+    for (const Step& step : c.steps) {
+      if (step.message) SendMessageA(hwnd, step.message, step.keys, At(step.x, step.y));
+      else SetCapture(elsewhere);
+    }
+    EXPECT_EQ(record.events, c.events) << c.name;
+    EXPECT_NE(GetCapture(), hwnd) << c.name << ": the form keeps the capture";
+    ReleaseCapture();
+  }
+
+  // While a button is held the form names the control it went down on.
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(35, 25));
+  EXPECT_EQ(form->MouseControl(), front);
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, At(15, 15));
+  EXPECT_EQ(form->MouseControl(), nullptr) << "after a move with no button held";
+}
+
 TEST(MouseRouting, ControlCursorAndWheel) {
   FormPtr form(new TestForm);
   form->SetVisible(true);

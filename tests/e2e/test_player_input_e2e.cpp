@@ -1,5 +1,6 @@
 // The real player driven from the X side with xdotool: the window dragged by its background, a
-// picture button clicked and its program started, a shortcut typed and the sub-menu on the screen.
+// picture button clicked and its program started, a shortcut typed and the sub-menu on the screen;
+// a right click's message box and popup menu, after which the pointer moves without the window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -125,6 +126,101 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
 
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(player.Ended(15000)) << "the player did not end";
+}
+
+// Three picture buttons at (20, 20), (20, 90) and (20, 160) on a blue 300 x 240 menu, each
+// showing a message; a state's picture has the same colour on every button.
+constexpr uint32_t kNormal = 0x0000A000, kHighlighted = 0x00FFFF00, kPressed = 0x00101010;
+constexpr POINT kButtonCentres[3] = {{50, 40}, {50, 110}, {50, 180}};
+
+std::vector<pkgw::PackageEntry> MessagePackage() {
+  pkgw::Menu menu;
+  menu.title = "Messages";
+  menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(300, 240, kBlue))};
+  const uint32_t colours[3] = {kNormal, kHighlighted, kPressed};
+  for (uint8_t n = 1; n <= 3; ++n) {
+    menu.buttons.push_back(PictureButton(20, 20 + 70 * (n - 1), std::to_string(n), "$Message " + std::to_string(n)));
+    for (uint8_t state = 0; state < 3; ++state)
+      menu.pictures.push_back(pkgw::Picture(n, state, 0, pkgw::SolidPixels(60, 40, colours[state])));
+  }
+  return {{"main.mnu", pkgw::MenuBytes(menu)}};
+}
+
+// The colour of each button's centre on the screen, as a pixel word.
+std::vector<uint32_t> ButtonColours(HWND window) {
+  const RECT placed = WindowRect(window);
+  std::vector<uint32_t> colours;
+  for (const POINT& centre : kButtonCentres) {
+    const COLORREF pixel = ScreenPixel({placed.left + centre.x, placed.top + centre.y});
+    colours.push_back(static_cast<uint32_t>(GetRValue(pixel)) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel));
+  }
+  return colours;
+}
+
+std::string ScreenPoint(HWND window, int x, int y) {
+  const RECT placed = WindowRect(window);
+  return std::to_string(placed.left + x) + " " + std::to_string(placed.top + y);
+}
+
+// A right click on button 1 shows its message (the release launches it) and then the popup
+// menu; a left click on the background closes the popup. Then the pointer moves over the
+// background and the window stays, every button shows its normal picture, and a move onto
+// button 3 highlights that button alone. The right click is quick: the press's handler
+// processes messages, and the release, the message, the popup and the left press all come
+// inside it. The popup holds the pointer when the left button goes down: a release within half
+// a millisecond reaches the popup's window after the menu has closed it and is lost, a later
+// one comes to the player's window.
+TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheWindow) {
+  ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
+  for (const char* releaseAfter : {"0.0005", "0.05"}) {
+    SCOPED_TRACE(std::string("left release after ") + releaseAfter + " s");
+    TempFolder folder;
+    RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, MessagePackage()));
+    ASSERT_TRUE(player.Started());
+    HWND window = FindMenuWindow(player.Id(), 15000);
+    ASSERT_NE(window, nullptr) << "no menu window appeared";
+    ASSERT_FALSE(XWindowNamed("Messages").empty()) << "no X window has the menu's title";
+    ASSERT_TRUE(WaitFor([&] { return ButtonColours(window) == std::vector<uint32_t>(3, kNormal); }))
+        << "the menu is not on the screen";
+
+    const XCommandResult rightClick = RunXCommand("xdotool mousemove " + ScreenPoint(window, 50, 40) + " sleep 0.3 click 3");
+    ASSERT_TRUE(rightClick.Ended && rightClick.ExitCode == 0) << rightClick.Output;
+    HWND box = FindProcessWindow(player.Id(), "#32770", 10000);
+    ASSERT_NE(box, nullptr) << "the right click showed no message";
+    const XCommandResult enter = RunXCommand("sleep 0.3; xdotool key Return");
+    ASSERT_TRUE(enter.Ended && enter.ExitCode == 0) << enter.Output;
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); })) << "Return did not close the message";
+    ASSERT_NE(FindProcessWindow(player.Id(), "#32768", 10000), nullptr) << "no popup menu followed the message";
+
+    // Across the popup to the background, and the click there.
+    const RECT before = WindowRect(window);
+    std::string across = "xdotool";
+    for (int step = 1; step <= 10; ++step)
+      across += " mousemove " + ScreenPoint(window, 50 + step * 20, 40 + step * 15) + " sleep 0.03";
+    const XCommandResult leftClick = RunXCommand(across + " sleep 0.3 mousedown 1 sleep " + releaseAfter + " mouseup 1");
+    ASSERT_TRUE(leftClick.Ended && leftClick.ExitCode == 0) << leftClick.Output;
+    EXPECT_TRUE(WaitFor([&] { return FindProcessWindow(player.Id(), "#32768", 0) == nullptr; }))
+        << "the click on the background did not close the popup";
+
+    std::string moves = "sleep 0.3; xdotool";
+    for (const POINT& at : {POINT{230, 170}, POINT{210, 150}, POINT{190, 130}})
+      moves += " mousemove " + std::to_string(before.left + at.x) + " " + std::to_string(before.top + at.y) + " sleep 0.3";
+    const XCommandResult moved = RunXCommand(moves);
+    ASSERT_TRUE(moved.Ended && moved.ExitCode == 0) << moved.Output;
+    const RECT after = WindowRect(window);
+    EXPECT_EQ(after.left, before.left) << "the window followed the pointer";
+    EXPECT_EQ(after.top, before.top) << "the window followed the pointer";
+    EXPECT_EQ(ButtonColours(window), std::vector<uint32_t>(3, kNormal)) << "a button not highlighted shows another picture";
+
+    const XCommandResult over = RunXCommand("xdotool mousemove " + ScreenPoint(window, 50, 180) + " sleep 0.3");
+    ASSERT_TRUE(over.Ended && over.ExitCode == 0) << over.Output;
+    const std::vector<uint32_t> highlighted = {kNormal, kNormal, kHighlighted};
+    EXPECT_TRUE(WaitFor([&] { return ButtonColours(window) == highlighted; }, 3000));
+    EXPECT_EQ(ButtonColours(window), highlighted);
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(player.Ended(15000)) << "the player did not end";
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 enum class Input {
   Move, LeftDown, LeftUp, RightDown, RightUp,  // at client position (x, y)
+  ReleaseLost,  // the held buttons come up where the window never sees it: later messages carry none
   Key, ShiftKey, AltKey,                       // virtual key x, to the focused window
   Char,                                        // character x, to the focused window
   WheelDown, WheelUp,                          // one wheel step

@@ -154,6 +154,7 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
       case Input::LeftUp: held &= ~static_cast<WPARAM>(MK_LBUTTON); PostMouse(WM_LBUTTONUP, step.x, step.y, held); break;
       case Input::RightDown: held |= MK_RBUTTON; PostMouse(WM_RBUTTONDOWN, step.x, step.y, held); break;
       case Input::RightUp: held &= ~static_cast<WPARAM>(MK_RBUTTON); PostMouse(WM_RBUTTONUP, step.x, step.y, held); break;
+      case Input::ReleaseLost: held = 0; break;
       case Input::Key: PostMessageA(KeyTarget(), WM_KEYDOWN, step.x, 0); break;
       case Input::ShiftKey:
         SetKey(VK_SHIFT, true);

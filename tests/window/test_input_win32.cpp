@@ -121,6 +121,44 @@ TEST(Input, TheBackgroundDragsTheWindowAndClearsTheHighlight) {
   ExpectInputSteps(DragSteps(), RunSteps("DragAndLeave"));
 }
 
+// Releases that the window never gets, as when a modal loop or a popup menu's loop takes them.
+const std::vector<InputStep>& LostReleaseSteps() {
+  static const std::vector<InputStep> steps = {
+      // A press on picture button 1: the pointer then moves on as with no button held.
+      {Input::Move, 25, 25, "hl=1 pic1=11"},
+      {Input::LeftDown, 25, 25, "pic1=12 states=2000"},
+      {Input::ReleaseLost},
+      {Input::Move, 200, 10, "hl=-1 pic1=10 pic4=40 states=0000"},
+      {Input::Move, 25, 105, "hl=4 pic1=10 pic4=41 states=0001"},
+      // A drag ends at the first move without the left button.
+      {Input::Move, 200, 10, "hl=-1 pic4=40"},
+      {Input::LeftDown, 10, 20, "drag=2 cursor=size moved=0,0"},
+      {Input::Move, 15, 18, "drag=2 moved=5,-2"},
+      {Input::ReleaseLost, 0, 0, "drag=2"},
+      {Input::Move, 12, 60, "drag=0 cursor=default moved=5,-2"},
+      {Input::Move, 250, 40, "drag=0 moved=5,-2"},
+      // A quick right click on button 1 and a left press on the background: the right press's
+      // handler, processing messages, takes the release (which launches) and the left press. The
+      // right-clicked button is no longer pressed when the handler goes on.
+      {Input::Move, 25, 25, "hl=1"},
+      {Input::RightDown, 25, 25, "", "", false},
+      {Input::RightUp, 25, 25, "", "", false},
+      {Input::LeftDown, 200, 10, "drag=2 pic1=11 states=1000 launched=1:1"},
+      {Input::LeftUp, 200, 10, "drag=0"},
+      {Input::Move, 200, 12, "hl=-1 pic1=10 states=0000"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(LostRelease) {
+  WithoutPopupMenu();
+  RunInputSteps(LostReleaseSteps(), report);
+}
+
+TEST(Input, APressWhoseReleaseNeverComesEndsAtTheNextMoveWithoutIt) {
+  ExpectInputSteps(LostReleaseSteps(), RunSteps("LostRelease"));
+}
+
 const std::vector<InputStep>& PictureSteps() {
   static const std::vector<InputStep> steps = {
       {Input::Move, 25, 25, "hl=1 sel=1 pic1=11 states=1000 launched=-"},

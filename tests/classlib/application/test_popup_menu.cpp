@@ -1,5 +1,6 @@
 // Popup menus: a right click shows the menu of the control under the pointer (else the form's)
-// where the click was, and the chosen item's click handler runs after the menu has closed.
+// where the click was, and the chosen item's click handler runs after the menu has closed; a
+// click outside the menu closes it and does nothing more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "StdCtrls.h"
 #include "app_forms.h"
 #include "menu_chooser.h"
+#include "screen_input.h"
 
 namespace {
 
@@ -117,6 +119,39 @@ TEST_F(PopupMenu, AnItemHandlerMayOpenAFormAndItsErrorsGoToTheReport) {
   }
   KillTimer(nullptr, answer);
   EXPECT_EQ(report, "the item failed");
+}
+
+POINT outsideTheMenu;
+bool clickedOutside;
+
+// A real left click at outsideTheMenu, once the popup menu shows.
+void CALLBACK ClickOutsideTheMenu(HWND, UINT, UINT_PTR, DWORD) {
+  HWND menu = FindWindowA("#32768", nullptr);
+  if (clickedOutside || !menu || !IsWindowVisible(menu)) return;
+  clickedOutside = true;
+  ClickAt(outsideTheMenu);
+}
+
+// The menu's loop ends on the press and leaves it waiting for the window under the pointer; the
+// label there gets neither that press nor its release. (The system may hand that release to the
+// menu's window, gone by then, and a press handed on would stay held with nothing to end it.)
+TEST_F(PopupMenu, AClickOutsideTheMenuClosesItAndReachesNoControl) {
+  std::vector<std::string> events;
+  label->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { events.push_back("down"); };
+  label->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { events.push_back("up"); };
+  label->OnClick = [&](TObject*) { events.push_back("click"); };
+  HWND main = appMainForm->Window();
+  outsideTheMenu = {210, 105};
+  ClientToScreen(main, &outsideTheMenu);
+  clickedOutside = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, ClickOutsideTheMenu);
+  RightClick(main, 50, 60);
+  KillTimer(nullptr, timer);
+  ASSERT_TRUE(clickedOutside) << "the menu did not show";
+  EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr) << "the click did not close the menu";
+  PumpAndIdle();
+  EXPECT_EQ(events, std::vector<std::string>{});
+  EXPECT_NE(GetCapture(), main);
 }
 
 }  // namespace
