@@ -2,8 +2,10 @@
 #pragma once
 #include <windows.h>
 
-// While it lives, a thread timer, which fires in the menu's own loop, steps down to the item
-// with the arrow key and presses Enter; index -1 presses Escape. Records where the menu showed.
+// While it lives, a thread timer, which fires in the menu's own loop, looks at the menu that is
+// shown and presses the key that brings it nearer the choice: the down arrow until the item is
+// highlighted, then Enter; index -1 presses Escape. It goes by what the menu shows at each tick,
+// so a key that the menu's loop never took is pressed again. Records where the menu showed.
 class MenuChooser {
 public:
   explicit MenuChooser(int index);
@@ -20,4 +22,6 @@ private:
   UINT_PTR timer_;
   bool shown_ = false;
   POINT at_ = {0, 0};
+  int highlighted_ = -2;  // the item highlighted when the last key was pressed
+  int ticksSinceKey_ = 0;
 };
