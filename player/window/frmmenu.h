@@ -132,6 +132,8 @@ private:
   // SetButtonState without the description: the picture and the record of the state; it
   // processes no messages.
   void ShowButtonState(int32_t n, int32_t state);
+  // The steps of one highlight move: the sound, the two pictures, the description.
+  void MoveHighlight(int32_t n);
   void PlaySelectSound(int32_t n);
   // The selected button's keyboard button, else its push-button, takes the focus.
   void FocusSelectedButton();
@@ -139,6 +141,17 @@ private:
   // control's event began.
   bool IsButtonControl(const TObject* control, int32_t n) const;
   bool SelectSenderButton(TObject* Sender, int32_t& n);
+  // Button n becomes the selected and the highlighted button.
+  void SelectButton(int32_t n) {
+    SelectedButton = n;
+    HighlightButton(n);
+  }
+  // A press or a launch of button n is over: its highlighted picture while it is still the
+  // highlighted button, else its normal one.
+  void EndButtonPress(int32_t n);
+  // A timer's tick: its work, then the pending messages, unless it came in the messages of
+  // another tick of the same timer.
+  void RunTick(bool& inTick, const std::function<void()>& work);
   // Ends a drag of the window by its background: no origin, and the default cursor.
   void EndDrag();
   // An event handler that runs a method of this window with the event's arguments.
@@ -147,6 +160,11 @@ private:
   }
 
   bool exitSequenceDone_ = false;
+  bool inMarqueeTick_ = false;
+  bool inEndTick_ = false;
+  // The latest highlight request made while another highlight ran.
+  bool highlightPending_ = false;
+  int32_t pendingHighlight_ = 0;
   // The select sound that each button's first highlight since the last LoadMenu found: the
   // candidate's index + 1, or their number + 1 when none exists; 0 before that highlight.
   // Looking for the files takes longer than drawing a highlight, and the files beside the

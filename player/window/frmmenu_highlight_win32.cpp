@@ -49,29 +49,47 @@ void TfrmMenuCls::PlaySelectSound(int32_t n) {
 }
 
 void TfrmMenuCls::HighlightButton(int32_t n) {
-  if (!MenuReady || n == HighlightedButton || InHighlight) return;
-  InHighlight = true;
+  if (!MenuReady) return;
+  if (InHighlight) {
+    // A request made while a highlight processes messages comes from newer input: it runs once
+    // the running highlight is over, and the latest such request wins.
+    pendingHighlight_ = n;
+    highlightPending_ = true;
+    return;
+  }
+  FlagSet highlighting(InHighlight);
   try {
-    if (n >= 0) PlaySelectSound(n);
-    {
-      // The old button's picture and the new one's are drawn together, at once, before the new
-      // button's state processes messages and shows its description.
-      TFormUpdate update(*this, TUpdateEnd::Draw);
-      ShowButtonState(HighlightedButton, 0);
-      if (n > 0) ShowButtonState(n, 1);
+    for (;;) {
+      if (n != HighlightedButton) MoveHighlight(n);
+      if (!highlightPending_) return;
+      highlightPending_ = false;
+      n = pendingHighlight_;
     }
-    if (n > 0) {
-      // The rest of SetButtonState(n, 1, true): its state is recorded above.
-      Application->ProcessMessages();
-      ShowDescription(n);
-    }
-    HighlightedButton = n;
-    Application->ProcessMessages();
   } catch (...) {
-    InHighlight = false;
+    highlightPending_ = false;
     throw;
   }
-  InHighlight = false;
+}
+
+void TfrmMenuCls::MoveHighlight(int32_t n) {
+  if (n >= 0) PlaySelectSound(n);
+  {
+    // The old button's picture and the new one's are drawn together, at once, before the new
+    // button's state processes messages and shows its description.
+    TFormUpdate update(*this, TUpdateEnd::Draw);
+    ShowButtonState(HighlightedButton, 0);
+    if (n > 0) ShowButtonState(n, 1);
+  }
+  // Recorded with the pictures: the events that run in the messages below see the highlight
+  // as the window shows it.
+  HighlightedButton = n;
+  if (n > 0) {
+    // The rest of SetButtonState(n, 1, true): its state is recorded above. A menu load in
+    // those messages has shown its own description.
+    Application->ProcessMessages();
+    if (HighlightedButton == n) ShowDescription(n);
+  }
+  Application->ProcessMessages();
 }
 
 void TfrmMenuCls::ShowDescription(int32_t n) {
@@ -131,15 +149,11 @@ void TfrmMenuCls::AnimateButtons() {
 }
 
 void TfrmMenuCls::Timer3_Timer(TObject* Sender) {
-  // A tick that comes while another tick's step or its message processing still runs is
-  // dropped: a step slower than the interval would nest ticks without bound. The next tick
-  // comes by itself.
-  if (InAnimationTick) return;
-  FlagSet ticking(InAnimationTick);
-  try {
-    AnimateButtons();
-  } catch (...) {
-    // An error in one step skips the rest of it; the next tick runs normally.
-  }
-  Application->ProcessMessages();
+  RunTick(InAnimationTick, [this] {
+    try {
+      AnimateButtons();
+    } catch (...) {
+      // An error in one step skips the rest of it; the next tick runs normally.
+    }
+  });
 }

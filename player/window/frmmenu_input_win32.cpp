@@ -24,6 +24,10 @@ bool TfrmMenuCls::IsButtonControl(const TObject* control, int32_t n) const {
                      control == button.LblBtn);
 }
 
+void TfrmMenuCls::EndButtonPress(int32_t n) {
+  SetButtonState(n, HighlightedButton == n ? 1 : 0, false);
+}
+
 void TfrmMenuCls::FocusSelectedButton() {
   if (SelectedButton < 1 || SelectedButton > MenuRecord.ButtonCount) return;
   TOVButton& button = MenuRecord.Buttons[SelectedButton];
@@ -74,8 +78,8 @@ void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState Shift, int32_t X, int32_
     }
     ShowDescription(-2);
   }
-  // A drag lasts to the release of the left button; a release that the window never got (a
-  // modal loop or a popup menu's loop took it) shows in a move without that button.
+  // A drag lasts to the release of a mouse button; a release that the window never got (a modal
+  // loop or a popup menu's loop took it) shows in a move without the left button.
   if (DragState == 2 && !(Shift & ssLeft)) EndDrag();
   if (X == LastMouseX && Y == LastMouseY) return;
   // The background moves with the window, so the pointer keeps its place within it.
@@ -109,15 +113,18 @@ void TfrmMenuCls::picButton_MouseDown(TObject* Sender, TMouseButton, TShiftState
   Application->ProcessMessages();
   // A release handled in those messages has ended the press (a later press may hold the mouse
   // now), and a launch may have replaced the menu.
-  if (MouseControl() != Sender || !IsButtonControl(Sender, n)) return;
-  SetButtonState(n, 2, false);
+  auto pressHolds = [&] { return MouseControl() == Sender && IsButtonControl(Sender, n); };
+  if (!pressHolds()) return;
+  // The pressed button is the one under the pointer, as a move over it would make it, also
+  // when the keys moved the highlight since the pointer's last move.
+  SelectButton(n);
+  if (pressHolds() && HighlightedButton == n) SetButtonState(n, 2, false);
 }
 
 void TfrmMenuCls::picButton_MouseMove(TObject* Sender, TShiftState, int32_t, int32_t) {
   int32_t n = 0;
   if (!MenuReady || !SenderButton(Sender, n)) return;
-  SelectedButton = n;
-  HighlightButton(n);
+  SelectButton(n);
 }
 
 void TfrmMenuCls::picButton_MouseUp(TObject* Sender, TMouseButton, TShiftState, int32_t X, int32_t Y) {
@@ -125,8 +132,13 @@ void TfrmMenuCls::picButton_MouseUp(TObject* Sender, TMouseButton, TShiftState, 
   if (!SenderButton(Sender, n)) return;
   const auto* image = dynamic_cast<const TControl*>(Sender);
   try {
-    SetButtonState(n, 1, false);
-    if (ReleaseInside(X, Y, image->Width(), image->Height())) LaunchButton(SelectedButton, this);
+    const bool inside = ReleaseInside(X, Y, image->Width(), image->Height());
+    // The button released on is the one that launches, whatever the keys selected since the
+    // pointer's last move over it.
+    if (inside) SelectButton(n);
+    if (!IsButtonControl(Sender, n)) return;
+    EndButtonPress(n);
+    if (inside) LaunchButton(n, this);
   } catch (const std::exception&) {
     // A release ignores every error of its steps, the launch's included.
   }
@@ -148,16 +160,12 @@ void TfrmMenuCls::cmdButton_Click(TObject* Sender) {
 
 void TfrmMenuCls::cmdButton_MouseMove(TObject* Sender, TShiftState, int32_t, int32_t) {
   int32_t n = 0;
-  if (!SenderButton(Sender, n)) return;
-  SelectedButton = n;
-  HighlightButton(n);
+  if (SenderButton(Sender, n)) SelectButton(n);
 }
 
 void TfrmMenuCls::cmdButton_GotFocus(TObject* Sender) {
   int32_t n = 0;
-  if (!SenderButton(Sender, n)) return;
-  SelectedButton = n;
-  HighlightButton(n);
+  if (SenderButton(Sender, n)) SelectButton(n);
 }
 
 void TfrmMenuCls::cmdButton_KeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift) {
@@ -170,8 +178,7 @@ void TfrmMenuCls::cmdButton_KeyDown(TObject* Sender, uint16_t& Key, TShiftState 
 // or its menu was replaced meanwhile.
 bool TfrmMenuCls::SelectSenderButton(TObject* Sender, int32_t& n) {
   if (!SenderButton(Sender, n)) return false;
-  SelectedButton = n;
-  HighlightButton(n);
+  SelectButton(n);
   Application->ProcessMessages();
   return IsButtonControl(Sender, n);
 }
@@ -179,7 +186,9 @@ bool TfrmMenuCls::SelectSenderButton(TObject* Sender, int32_t& n) {
 void TfrmMenuCls::btnShortcut_GotFocus(TObject* Sender) {
   int32_t n = 0;
   if (!SelectSenderButton(Sender, n)) return;
-  // Frame 0 of the highlighted picture again, and its animation from the start.
+  // Frame 0 of the highlighted picture again, and its animation from the start, while the
+  // button is still the highlighted one: the messages may have moved the highlight on.
+  if (HighlightedButton != n) return;
   MenuRecord.Buttons[n].ImgBtn->Tag = -1;
   SetButtonState(n, 1, false);
 }
@@ -197,7 +206,7 @@ void TfrmMenuCls::btnShortcut_Click(TObject* Sender) {
   if (!IsButtonControl(Sender, n)) return;
   LaunchButton(n, this);
   Application->ProcessMessages();
-  if (IsButtonControl(Sender, n)) SetButtonState(n, 1, false);
+  if (IsButtonControl(Sender, n)) EndButtonPress(n);
 }
 
 void TfrmMenuCls::btnShortcutKeyDown(TObject*, uint16_t& Key, TShiftState) {
@@ -224,7 +233,7 @@ void TfrmMenuCls::btnShortcutKeyPress(TObject* Sender, char& Key) {
       SetButtonState(n, 2, false);
       LaunchButton(n, this);
       Application->ProcessMessages();
-      if (IsButtonControl(Sender, n)) SetButtonState(n, 1, false);
+      if (IsButtonControl(Sender, n)) EndButtonPress(n);
       break;
     case KeyPressAction::FocusButton:
       // A digit selects the button it names through its keyboard button's focus; it launches nothing.

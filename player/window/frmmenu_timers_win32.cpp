@@ -3,9 +3,23 @@
 #include <windows.h>
 
 #include "DateUtils.h"
+#include "flag_set.h"
 #include "frmmenu.h"
 #include "launch.h"
 #include "timer_rules.h"
+
+void TfrmMenuCls::RunTick(bool& inTick, const std::function<void()>& work) {
+  // A tick of the same timer that comes in the messages processed below (a message box opened
+  // there runs its own loop) does its work but processes no messages of its own: ticks nest
+  // one level at most, and the timer goes on while the box is open.
+  if (inTick) {
+    work();
+    return;
+  }
+  FlagSet ticking(inTick);
+  work();
+  Application->ProcessMessages();
+}
 
 void TfrmMenuCls::Timer1_Timer(TObject* Sender) {
   MenuRecord.lblClock->SetCaption(CurrentLongTimeText());
@@ -13,18 +27,23 @@ void TfrmMenuCls::Timer1_Timer(TObject* Sender) {
 }
 
 void TfrmMenuCls::Timer2Timer(TObject* Sender) {
-  // The launcher asked for the end already; this asks again should the program still run.
-  Application->ProcessMessages();
+  // The launcher asked for the end already; this asks again should the program still run. A
+  // tick that comes in these messages only asks.
+  if (!inEndTick_) {
+    FlagSet ending(inEndTick_);
+    Application->ProcessMessages();
+  }
   Application->Terminate();
 }
 
 void TfrmMenuCls::Timer4_Timer(TObject* Sender) {
-  MarqueeText = NextMarqueeText(MarqueeSource, MarqueeLength, MarqueePos);
-  // The window has no border: the title scrolls on its taskbar button and in the task switcher.
-  SetCaption(MarqueeText);
-  Application->Title = MarqueeText;
-  Update();
-  Application->ProcessMessages();
+  RunTick(inMarqueeTick_, [this] {
+    MarqueeText = NextMarqueeText(MarqueeSource, MarqueeLength, MarqueePos);
+    // The window has no border: the title scrolls on its taskbar button and in the task switcher.
+    SetCaption(MarqueeText);
+    Application->Title = MarqueeText;
+    Update();
+  });
 }
 
 void TfrmMenuCls::Timer5Timer(TObject* Sender) {

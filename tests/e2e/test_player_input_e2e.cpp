@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dialog_answerer.h"
 #include "e2e_support.h"
 #include "menu_writer.h"
 #include "package_writer.h"
@@ -221,6 +222,86 @@ TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheW
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(player.Ended(15000)) << "the player did not end";
   }
+}
+
+// The message player of MessagePackage, on the screen with every button normal and with the X
+// focus, which a click on its background gives it.
+struct MessagePlayer {
+  TempFolder folder;
+  RunningProcess player{WritePlayer(folder.Path(), ORV_PLAYER_EXE, MessagePackage())};
+  HWND window = nullptr;
+
+  ::testing::AssertionResult Start() {
+    if (!player.Started()) return ::testing::AssertionFailure() << "the player did not start";
+    window = FindMenuWindow(player.Id(), 15000);
+    if (!window) return ::testing::AssertionFailure() << "no menu window appeared";
+    if (XWindowNamed("Messages").empty()) return ::testing::AssertionFailure() << "no X window has the menu's title";
+    if (!WaitFor([&] { return ButtonColours(window) == std::vector<uint32_t>(3, kNormal); }))
+      return ::testing::AssertionFailure() << "the menu is not on the screen";
+    const XCommandResult focus = RunXCommand("xdotool mousemove " + ScreenPoint(window, 250, 120) + " sleep 0.3 click 1 sleep 0.3");
+    if (!focus.Ended || focus.ExitCode != 0) return ::testing::AssertionFailure() << focus.Output;
+    return ::testing::AssertionSuccess();
+  }
+  // The text of the message box that the player shows next; "" when none shows.
+  std::string NextMessage() {
+    HWND box = FindProcessWindow(player.Id(), "#32770", 10000);
+    return box ? ReadDialog(box).Text : "";
+  }
+  ::testing::AssertionResult AnswerMessage() {
+    HWND box = FindProcessWindow(player.Id(), "#32770", 0);
+    const XCommandResult enter = RunXCommand("xdotool key Return");
+    if (!enter.Ended || enter.ExitCode != 0) return ::testing::AssertionFailure() << enter.Output;
+    if (!WaitFor([&] { return !box || !IsWindowVisible(box); })) return ::testing::AssertionFailure() << "Return did not close the message";
+    return ::testing::AssertionSuccess();
+  }
+  ~MessagePlayer() {
+    if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(player.Ended(15000)) << "the player did not end";
+  }
+};
+
+// Bursts of Tabs, 5 ms apart, each followed by the pointer on the background: then no button
+// shows more than its normal picture. A shortcut's message answered with Return, then the
+// pointer onto button 1: button 1 alone is highlighted.
+TEST(PlayerInputEndToEnd, AfterBurstsOfKeysOneButtonAtMostIsLit) {
+  ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
+  MessagePlayer run;
+  ASSERT_TRUE(run.Start());
+  std::string tabs = "xdotool key --delay 5";
+  for (int k = 0; k < 30; ++k) tabs += " Tab";
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const XCommandResult typed = RunXCommand(tabs + " sleep 0.3 mousemove " + ScreenPoint(run.window, 240 + 5 * round, 100) +
+                                             " sleep 0.3 mousemove " + ScreenPoint(run.window, 250, 120 + 5 * round) + " sleep 0.5");
+    ASSERT_TRUE(typed.Ended && typed.ExitCode == 0) << typed.Output;
+    EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == std::vector<uint32_t>(3, kNormal); }, 2000));
+    EXPECT_EQ(ButtonColours(run.window), std::vector<uint32_t>(3, kNormal)) << "a button shows more than its normal picture";
+  }
+
+  const XCommandResult shortcut = RunXCommand("xdotool key 2");
+  ASSERT_TRUE(shortcut.Ended && shortcut.ExitCode == 0) << shortcut.Output;
+  EXPECT_EQ(run.NextMessage(), "Message 2");
+  ASSERT_TRUE(run.AnswerMessage());
+  const XCommandResult over = RunXCommand("sleep 0.5; xdotool mousemove " + ScreenPoint(run.window, 50, 40) + " sleep 0.5");
+  ASSERT_TRUE(over.Ended && over.ExitCode == 0) << over.Output;
+  const std::vector<uint32_t> first = {kHighlighted, kNormal, kNormal};
+  EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == first; }, 2000));
+  EXPECT_EQ(ButtonColours(run.window), first);
+}
+
+// The pointer rests on button 2 while the Right arrow moves the focus, and with it the selection,
+// to another button: a click with the pointer unmoved shows button 2's message.
+TEST(PlayerInputEndToEnd, AClickLaunchesTheButtonUnderThePointerWhateverTheKeysSelected) {
+  ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
+  MessagePlayer run;
+  ASSERT_TRUE(run.Start());
+  const XCommandResult rest = RunXCommand("xdotool mousemove " + ScreenPoint(run.window, 50, 110) + " sleep 0.5 key Right sleep 0.5");
+  ASSERT_TRUE(rest.Ended && rest.ExitCode == 0) << rest.Output;
+  EXPECT_NE(ButtonColours(run.window)[1], kHighlighted) << "the Right arrow left the highlight on button 2";
+  const XCommandResult click = RunXCommand("xdotool click 1");
+  ASSERT_TRUE(click.Ended && click.ExitCode == 0) << click.Output;
+  EXPECT_EQ(run.NextMessage(), "Message 2");
+  ASSERT_TRUE(run.AnswerMessage());
 }
 
 }  // namespace

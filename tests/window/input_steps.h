@@ -31,7 +31,8 @@ struct InputStep {
   bool handle = true;
 };
 
-// Runs the steps in the player and reports "step<i>=<state>" for each handled step. A launch
+// Runs the steps in the player and reports "step<i>=<state>" for each handled step. "lit=" names
+// the picture buttons that show other than their normal picture ("-" for none). A launch
 // shows in the state as "launched=<button>:<its state>" when the launch played that button's
 // click file ("click<n>.wav" beside the program); a click of a text or Windows button waits
 // for its deferred launch ("deferred=1"). A watched control is "alive" until it is freed, then

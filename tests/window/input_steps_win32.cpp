@@ -82,6 +82,21 @@ std::string Shown(const TImage* image) {
   return Hex(image->Picture.Bitmap().ScanLine(0)[0], 2);
 }
 
+// The picture buttons that show anything but their normal picture or are in another state
+// ("1,4"), or "-".
+std::string Lit() {
+  const TfrmMenuCls& form = *frmMenuCls;
+  const TOVMenu& menu = form.MenuRecord;
+  std::string lit;
+  for (int32_t n = 1; n <= menu.ButtonCount; ++n) {
+    const TOVButton& button = menu.Buttons[n];
+    if (button.Kind != kindPicture) continue;
+    const std::string normal = button.Pictures[0][0] ? Hex(button.Pictures[0][0]->ScanLine(0)[0], 2) : "-";
+    if (form.ButtonStates[n] != 0 || Shown(button.ImgBtn) != normal) lit += (lit.empty() ? "" : ",") + std::to_string(n);
+  }
+  return lit.empty() ? "-" : lit;
+}
+
 std::string State(const RECT& start) {
   TfrmMenuCls& form = *frmMenuCls;
   const TOVMenu& menu = form.MenuRecord;
@@ -94,6 +109,7 @@ std::string State(const RECT& start) {
   for (int32_t n = 1; n <= menu.ButtonCount; ++n) out << form.ButtonStates[n];
   for (int32_t n = 1; n <= menu.ButtonCount; ++n)
     if (menu.Buttons[n].Kind == kindPicture) out << " pic" << n << "=" << Shown(menu.Buttons[n].ImgBtn);
+  out << " lit=" << Lit();
   out << " accpic=" << menu.AccText->Visible() << " accshows=" << Shown(menu.AccText) << " pending=" << form.PendingLaunch
       << " timer5=" << form.Timer5->Interval() << " buttons=" << menu.ButtonCount << " menu=" << form.CurrentMenuName
       << " watched=" << watched;

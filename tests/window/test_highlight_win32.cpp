@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,10 +64,15 @@ PLAYER_SCENARIO(HighlightAndAnimate) {
   line("cleared");
   form.ShowDescription(-2);
   line("background");
+  // Requests made while a highlight runs wait for it to end, and the latest of them wins.
   form.InHighlight = true;
   form.HighlightButton(1);
+  form.HighlightButton(2);
   form.InHighlight = false;
-  report << "dropped=" << form.HighlightedButton << "\n";
+  report << "held=" << form.HighlightedButton << "\n";
+  form.HighlightButton(-1);
+  report << "latest=" << form.HighlightedButton << "\n";
+  form.HighlightButton(-1);
 
   // Button 1 animates its state 0 in mode 3 over frames 0 to 2.
   form.SetButtonState(1, 0, false);
@@ -128,14 +134,15 @@ TEST(Highlight, MovesWithItsSoundStatesAndDescriptionsAndTheAnimationSteps) {
     EXPECT_EQ(run.Value(name + ".descpicture"), step.descpicture) << name;
     EXPECT_EQ(run.Value(name + ".selectsound"), step.selectsound) << name;
   }
-  EXPECT_EQ(run.Value("dropped"), "-1") << run.result;
+  EXPECT_EQ(run.Value("held"), "-1") << run.result;
+  EXPECT_EQ(run.Value("latest"), "2") << run.result;
   EXPECT_EQ(run.Value("frames"), "000011;000012;000010;000011;") << run.result;
   EXPECT_EQ(run.Value("descframes"), "000031;000030;000031;") << run.result;
   // Button 1: the select sound files of the menu tried in order, then select.wav; button 3 has
-  // its menu's own file; the background plays none.
+  // its menu's own file; button 2 twice; the background plays none.
   const std::vector<std::string> selects = SelectSounds(run);
   EXPECT_EQ(selects, (std::vector<std::string>{"file:select.wav async", "file:mains3.wav async",
-                                               "file:select.wav async"}))
+                                               "file:select.wav async", "file:select.wav async"}))
       << run.result;
 }
 
@@ -170,49 +177,157 @@ TEST(Highlight, LooksForEachButtonsSelectSoundOncePerLoad) {
                                                "file:mains1.wav async"}));
 }
 
-// Animation ticks whose step lasts longer than the interval: each tick's message processing
-// finds the next tick due. Counts the ticks that arrive inside another and those of them that
-// still stepped the animation.
-PLAYER_SCENARIO(SlowAnimationSteps) {
+// Ticks of a timer whose handler takes longer than the interval: each tick's message
+// processing finds the next tick due. Counts the ticks that arrive inside another, those of them
+// that did their work (what `shown` reads changed), and the deepest nesting.
+template <class Shown>
+void SlowTicks(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), Shown shown, std::ostream& report) {
   TfrmMenuCls& form = *frmMenuCls;
-  int depth = 0, ticks = 0, nested = 0, nestedSteps = 0;
-  form.Timer3->SetOnTimer([&](TObject* sender) {
+  int depth = 0, deepest = 0, ticks = 0, nested = 0, nestedWork = 0;
+  timer.SetOnTimer([&](TObject* sender) {
     ++depth;
     ++ticks;
+    deepest = std::max(deepest, depth);
     if (depth > 1) ++nested;
-    const int32_t before = form.CurrentFrames[1];
-    if (depth == 1) Sleep(30);
-    form.Timer3_Timer(sender);
-    if (depth > 1 && form.CurrentFrames[1] != before) ++nestedSteps;
+    const auto before = shown();
+    Sleep(30);
+    (form.*tick)(sender);
+    if (depth > 1 && shown() != before) ++nestedWork;
     --depth;
   });
+  timer.SetInterval(10);
   const DWORD start = GetTickCount();
-  while (GetTickCount() - start < 400) {
+  while (GetTickCount() - start < 400 && deepest < 5) {
     Application->ProcessMessages();
     Sleep(1);
   }
-  form.Timer3->SetOnTimer([&form](TObject* sender) { form.Timer3_Timer(sender); });
+  timer.SetInterval(0);
+  timer.SetOnTimer([&form, tick](TObject* sender) { (form.*tick)(sender); });
   report << "ticks=" << ticks << "\n"
          << "nested=" << nested << "\n"
-         << "nestedsteps=" << nestedSteps << "\n"
-         << "frame=" << form.CurrentFrames[1] << "\n";
+         << "nestedwork=" << nestedWork << "\n"
+         << "deepest=" << deepest << "\n";
 }
 
-TEST(Animation, ATickThatComesDuringAnotherTicksStepIsDropped) {
-  TempFolder folder;
+PLAYER_SCENARIO(SlowAnimationTicks) {
+  TfrmMenuCls& form = *frmMenuCls;
+  SlowTicks(*form.Timer3, &TfrmMenuCls::Timer3_Timer, [&form] { return form.CurrentFrames[1]; }, report);
+}
+
+PLAYER_SCENARIO(SlowMarqueeTicks) {
+  TfrmMenuCls& form = *frmMenuCls;
+  SlowTicks(*form.Timer4, &TfrmMenuCls::Timer4_Timer, [&form] { return form.MarqueeText; }, report);
+}
+
+TEST(Animation, ATickInsideAnotherTicksMessagesDoesItsWorkButProcessesNoMessages) {
   pkgw::Menu menu;
-  menu.animInterval = 10;
+  menu.title = "Ticks";
+  menu.scrollTitle = pkgw::On;
   menu.buttons.resize(1);
   menu.buttons[0].animMode = 3;
   menu.pictures = {Picture(0, 0, 0, SolidPixels(60, 40, 0))};
   // Frames 0 to 99: no step of the run comes back to the frame it started from.
   for (int frame = 0; frame < 100; ++frame)
     menu.pictures.push_back(Picture(1, 0, frame, SolidPixels(20, 20, static_cast<uint32_t>(frame))));
-  PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", "SlowAnimationSteps");
-  EXPECT_EQ(run.Value("error"), "");
-  EXPECT_GT(std::atoi(run.Value("nested").c_str()), 0) << "no tick came inside another\n" << run.result;
-  EXPECT_EQ(run.Value("nestedsteps"), "0") << run.result;
-  EXPECT_GT(std::atoi(run.Value("frame").c_str()), 1) << "the outer ticks step the animation\n" << run.result;
+  for (const char* scenario : {"SlowAnimationTicks", "SlowMarqueeTicks"}) {
+    SCOPED_TRACE(scenario);
+    TempFolder folder;
+    PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", scenario);
+    EXPECT_EQ(run.Value("error"), "");
+    EXPECT_GT(std::atoi(run.Value("nested").c_str()), 0) << "no tick came inside another\n" << run.result;
+    EXPECT_EQ(run.Value("deepest"), "2") << "a tick inside another processed messages\n" << run.result;
+    EXPECT_EQ(run.Value("nestedwork"), run.Value("nested")) << "a tick inside another did nothing\n" << run.result;
+  }
+}
+
+// Whether a message box of this thread is on the screen.
+bool MessageBoxShown() {
+  bool shown = false;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (std::string(name) == "#32770" && IsWindowVisible(window)) *reinterpret_cast<bool*>(found) = true;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&shown));
+  return shown;
+}
+
+// A click on picture button 1, whose action shows a message, comes in the messages of the first
+// tick of the timer that the scenario names: the click's box opens inside that tick. While the
+// box is open, the other buttons' frames and the title go on.
+void ClickInsideAFirstTick(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), std::ostream& report) {
+  TfrmMenuCls& form = *frmMenuCls;
+  int frameChanges = 0, titleChanges = 0;
+  bool clicked = false;
+  timer.SetOnTimer([&](TObject* sender) {
+    if (!clicked) {
+      clicked = true;
+      HWND window = static_cast<HWND>(form.Handle());
+      PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(25, 25));
+      PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(25, 25));
+      PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(25, 25));
+    }
+    (form.*tick)(sender);
+  });
+  // Watches the frames of button 2 and the title on every tick of either timer while the box
+  // is open.
+  const int32_t frameBefore = form.CurrentFrames[2];
+  const std::string titleBefore = form.MarqueeText;
+  int32_t frame = frameBefore;
+  std::string title = titleBefore;
+  const DWORD start = GetTickCount();
+  TTimer watch(nullptr);
+  watch.SetOnTimer([&](TObject*) {
+    if (!MessageBoxShown()) return;
+    if (form.CurrentFrames[2] != frame) ++frameChanges;
+    if (form.MarqueeText != title) ++titleChanges;
+    frame = form.CurrentFrames[2];
+    title = form.MarqueeText;
+  });
+  watch.SetInterval(5);
+  while (GetTickCount() - start < 2000 && !(clicked && !MessageBoxShown() && GetTickCount() - start > 600)) {
+    Application->ProcessMessages();
+    Sleep(1);
+  }
+  watch.SetInterval(0);
+  timer.SetOnTimer([&form, tick](TObject* sender) { (form.*tick)(sender); });
+  report << "clicked=" << clicked << "\n"
+         << "framechanges=" << frameChanges << "\n"
+         << "titlechanges=" << titleChanges << "\n";
+}
+
+PLAYER_SCENARIO(BoxInAnimationTick) {
+  ClickInsideAFirstTick(*frmMenuCls->Timer3, &TfrmMenuCls::Timer3_Timer, report);
+}
+PLAYER_SCENARIO(BoxInMarqueeTick) { ClickInsideAFirstTick(*frmMenuCls->Timer4, &TfrmMenuCls::Timer4_Timer, report); }
+
+TEST(Animation, AMessageBoxOpenedInATicksMessagesLeavesTheAnimationAndTheMarqueeRunning) {
+  pkgw::Menu menu;
+  menu.title = "Ticks";
+  menu.scrollTitle = pkgw::On;
+  menu.animInterval = 20;
+  menu.buttons.resize(2);
+  menu.buttons[0].action = "$Open";
+  menu.buttons[1].left = 100;
+  menu.buttons[1].animMode = 3;
+  menu.pictures = {Picture(0, 0, 0, SolidPixels(200, 100, 0)), Picture(1, 0, 0, SolidPixels(40, 30, 0x10))};
+  for (int frame = 0; frame < 100; ++frame)
+    menu.pictures.push_back(Picture(2, 0, frame, SolidPixels(20, 20, static_cast<uint32_t>(frame))));
+  for (const char* scenario : {"BoxInAnimationTick", "BoxInMarqueeTick"}) {
+    SCOPED_TRACE(scenario);
+    TempFolder folder;
+    PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", scenario, 400);
+    EXPECT_EQ(run.Value("error"), "");
+    EXPECT_EQ(run.child.Dialogs.size(), 1u) << run.result;
+    if (!run.child.Dialogs.empty()) EXPECT_EQ(run.child.Dialogs[0].Text, "Open");
+    EXPECT_EQ(run.Value("clicked"), "1");
+    // 400 ms of a 20 ms animation and a 160 ms marquee.
+    EXPECT_GE(std::atoi(run.Value("framechanges").c_str()), 5) << run.result;
+    EXPECT_GE(std::atoi(run.Value("titlechanges").c_str()), 1) << run.result;
+  }
 }
 
 // The window's client pixels as they are on the screen, rows from the top.

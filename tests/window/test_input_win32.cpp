@@ -301,6 +301,56 @@ TEST(Input, TabArrowsAndDigitsMoveTheFocusAndItsButtonIsHighlighted) {
   ExpectInputSteps(FocusKeySteps(), RunSteps("FocusKeys"));
 }
 
+// Handlers whose message processing takes newer input that moves the highlight: onto the
+// background, onto another button, or on to another push-button's focus. After each, the
+// highlight is where the latest input put it, and no other picture button shows more than its
+// normal picture. A press or release on a picture button makes it the highlighted button, which
+// launches, whatever the keys selected since the pointer last moved over it.
+const std::vector<InputStep>& MovedHighlightSteps() {
+  static const std::vector<InputStep> steps = {
+      {Input::Move, 200, 10, "hl=-1 lit=-"},
+      // A keyboard button's focus, then the pointer on the background or over button 1.
+      {Input::Key, VK_TAB, 0, "", "", false},
+      {Input::Move, 200, 12, "focus=KeyBtn001 hl=-1 lit=-"},
+      {Input::ShiftKey, VK_TAB, 0, "", "", false},
+      {Input::Move, 25, 25, "focus=KeyBtn004 hl=1 sel=1 lit=1 pic4=40"},
+      // Focus changes that come inside the first one's messages: the last focus wins.
+      {Input::Key, VK_TAB, 0, "", "", false},
+      {Input::Key, VK_TAB, 0, "", "", false},
+      {Input::Key, VK_TAB, 0, "", "", false},
+      {Input::Key, VK_TAB, 0, "focus=KeyBtn004 hl=4 sel=4 lit=4 pic1=10"},
+      // Enter and Shift+Enter on button 4's keyboard button: the launch's messages take a move.
+      {Input::Key, VK_RETURN, 0, "", "", false},
+      {Input::Move, 200, 14, "hl=-1 lit=- launched=4:2"},
+      {Input::Move, 25, 105, "hl=4 lit=4"},
+      {Input::Key, VK_RETURN, 0, "", "", false},
+      {Input::Move, 25, 25, "hl=1 lit=1 pic4=40 launched=4:2"},
+      {Input::Move, 25, 105, "hl=4 lit=4"},
+      {Input::ShiftKey, VK_RETURN, 0, "", "", false},
+      {Input::Move, 200, 16, "hl=-1 lit=- launched=4:2"},
+      // The pointer rests on button 1 while the keys select button 3: a click there launches
+      // button 1.
+      {Input::Move, 25, 25, "hl=1 sel=1 focus=KeyBtn004"},
+      {Input::Key, VK_LEFT, 0, "focus=KeyBtn003 hl=3 sel=3 lit=-"},
+      {Input::LeftDown, 25, 25, "hl=1 sel=1 pic1=12 lit=1"},
+      {Input::LeftUp, 25, 25, "hl=1 sel=1 pic1=11 lit=1 launched=1:1"},
+      // The keys move the highlight while button 1 is held; the release outside launches nothing.
+      {Input::LeftDown, 25, 25, "pic1=12"},
+      {Input::Key, VK_RIGHT, 0, "hl=4 lit=4 pic1=10"},
+      {Input::LeftUp, 200, 150, "hl=4 lit=4 pic1=10 launched=-"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(MovedHighlight) {
+  WithoutPopupMenu();
+  RunInputSteps(MovedHighlightSteps(), report);
+}
+
+TEST(Input, TheHighlightFollowsTheLatestInputAndOneButtonAtMostIsLit) {
+  ExpectInputSteps(MovedHighlightSteps(), RunSteps("MovedHighlight"));
+}
+
 // The sub-menu: four picture buttons at the main menu's places of its buttons; button 1, with
 // the shortcut "b", goes back to the main menu.
 Menu SubMenu() {
