@@ -14,6 +14,13 @@ void Frame(HDC hdc, const RECT& rect, COLORREF color) {
   ::FrameRect(hdc, &rect, brush);
 }
 
+bool LeaveTrackingArmed(HWND hwnd) {
+  TRACKMOUSEEVENT query{};
+  query.cbSize = sizeof query;
+  query.dwFlags = TME_QUERY;
+  return ::TrackMouseEvent(&query) && query.hwndTrack == hwnd && (query.dwFlags & TME_LEAVE);
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CHoverButton, CBitmapButton)
@@ -21,6 +28,7 @@ IMPLEMENT_DYNAMIC(CHoverButton, CBitmapButton)
 BEGIN_MESSAGE_MAP(CHoverButton, CBitmapButton)
   ON_MESSAGE(WM_MOUSEMOVE, &CHoverButton::OnMouseMove)
   ON_MESSAGE(WM_MOUSELEAVE, &CHoverButton::OnMouseLeave)
+  ON_MESSAGE(WM_CAPTURECHANGED, &CHoverButton::OnCaptureChanged)
   ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
@@ -91,23 +99,59 @@ void CHoverButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   ::SelectObject(memDC, old);
 }
 
-LRESULT CHoverButton::OnMouseMove(WPARAM, LPARAM) {
-  if (m_bHover) return 0;
+// While a press holds the capture, the button gets every move, also with the pointer elsewhere.
+LRESULT CHoverButton::OnMouseMove(WPARAM, LPARAM lParam) {
+  POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  ::ClientToScreen(m_hWnd, &at);
+  FollowPointer(at);
+  return 0;
+}
+
+LRESULT CHoverButton::OnMouseLeave(WPARAM, LPARAM) {
+  EndHover();
+  return 0;
+}
+
+// The press has ended or another window took the capture: no leave notice may come for a
+// pointer that left meanwhile, so the pointer's place now decides.
+LRESULT CHoverButton::OnCaptureChanged(WPARAM, LPARAM) {
+  const LRESULT result = Default();
+  POINT at;
+  if (::GetCursorPos(&at)) FollowPointer(at);
+  return result;
+}
+
+void CHoverButton::FollowPointer(POINT screen) {
+  if (::WindowFromPoint(screen) != m_hWnd || !ArmLeaveTracking()) {
+    EndHover();   // a failed request is tried again on the next move
+    return;
+  }
+  if (m_bHover) return;
+  m_bHover = 1;
+  Repaint();
+}
+
+void CHoverButton::EndHover() {
+  TRACKMOUSEEVENT cancel{};
+  cancel.cbSize = sizeof cancel;
+  cancel.dwFlags = TME_CANCEL | TME_LEAVE;
+  cancel.hwndTrack = m_hWnd;
+  ::TrackMouseEvent(&cancel);
+  if (!m_bHover) return;
+  m_bHover = 0;
+  Repaint();
+}
+
+// Asks for a leave notice unless one is armed. The system can answer success and arm nothing
+// when the pointer is no longer over the button, so the answer is read back.
+bool CHoverButton::ArmLeaveTracking() {
+  if (LeaveTrackingArmed(m_hWnd)) return true;
   TRACKMOUSEEVENT tme{};
   tme.cbSize = sizeof tme;
   tme.dwFlags = TME_LEAVE;
   tme.hwndTrack = m_hWnd;
   tme.dwHoverTime = HOVER_DEFAULT;
-  if (!::TrackMouseEvent(&tme)) return 0;   // tried again on the next move
-  m_bHover = 1;
-  Repaint();
-  return 0;
-}
-
-LRESULT CHoverButton::OnMouseLeave(WPARAM, LPARAM) {
-  m_bHover = 0;
-  Repaint();
-  return 0;
+  return ::TrackMouseEvent(&tme) && LeaveTrackingArmed(m_hWnd);
 }
 
 void CHoverButton::OnContextMenu(CWnd*, CPoint point) {

@@ -26,6 +26,7 @@ class CHoverButton : public CBitmapButton, public IPushButton {
  protected:
   LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
   LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
   void OnContextMenu(CWnd* pWnd, CPoint point);
 
   CBitmap m_bitmapHover;
@@ -39,4 +40,9 @@ class CHoverButton : public CBitmapButton, public IPushButton {
 
  private:
   void Repaint();
+  // The hover follows the pointer at a screen point: on while it is over the button with a
+  // leave notice armed, off otherwise.
+  void FollowPointer(POINT screen);
+  void EndHover();
+  bool ArmLeaveTracking();
 };

@@ -1,6 +1,7 @@
 // Carvello.exe run in a temporary folder with pictures of the tests' own, and watched from this
 // process: the centred window and its pixels on the screen, the hover picture under the
-// pointer, Install starting the folder's "Lensora Setup.exe", and Escape ending the program.
+// pointer, Install starting the folder's "Lensora Setup.exe", Escape ending the program, and a
+// press dragged off the dialog from the X side ending the hover.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include "running_process.h"
 #include "screen_input.h"
 #include "temp_folder.h"
+#include "x11_window.h"
 
 namespace {
 
@@ -39,6 +41,16 @@ class CarvelloRun : public RunningProcess {
     return found;
   }
 };
+
+// The pointer moved and its buttons pressed from the X side: xdotool's commands, each followed
+// by a pause. False when xdotool failed or did not end.
+bool XPointer(const std::string& commands) {
+  return RunLinuxCommand("xdotool " + commands + " && echo done") == "done\n";
+}
+
+std::string MoveTo(POINT at) {
+  return "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.3 ";
+}
 
 POINT OnScreen(HWND window, int x, int y) {
   POINT p = {x, y};
@@ -146,6 +158,44 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
                           KEY_READ, &key),
             ERROR_SUCCESS);
   if (key) RegCloseKey(key);
+}
+
+TEST(CarvelloEndToEnd, APressReleasedOffTheDialogEndsTheHover) {
+  TempFolder temp;
+  const std::wstring folder = Widen(temp.Path());
+  PrepareFolder(folder);
+  CarvelloRun run(temp.Path());
+  ASSERT_TRUE(run.Started());
+  const HWND dialog = run.Dialog(20000);
+  ASSERT_NE(dialog, nullptr) << "no Install Menu window";
+  RECT window;
+  GetWindowRect(dialog, &window);
+  const POINT background = OnScreen(dialog, 15, 15), desktop = {window.left - 40, window.top + 40};
+
+  for (const ButtonPictures& b : kButtonPictures) {
+    RECT r;
+    GetWindowRect(GetDlgItem(dialog, b.controlId), &r);
+    const POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ASSERT_TRUE(XPointer(MoveTo(background)));
+    ASSERT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.normal; }, 5000))
+        << "button " << b.controlId << " before: " << std::hex << ScreenPixel(centre);
+
+    // Pressed on the button, dragged over the background and off the dialog, released there.
+    // The pause over the background is longer than the system's check for a leave (400 ms).
+    ASSERT_TRUE(XPointer(MoveTo(centre) + "mousedown 1 sleep 0.5 " + MoveTo(background) +
+                         "sleep 0.5 " + MoveTo(desktop) + "mouseup 1 sleep 0.3 " +
+                         MoveTo(background)));
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.normal; }, 3000))
+        << "button " << b.controlId << " after the release off the dialog: " << std::hex
+        << ScreenPixel(centre);
+
+    ASSERT_TRUE(XPointer(MoveTo(centre)));
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.hover; }, 3000))
+        << "button " << b.controlId << " with the pointer back: " << std::hex << ScreenPixel(centre);
+  }
+  ASSERT_TRUE(XPointer(MoveTo(background)));
+  PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(run.Ended(10000));
 }
 
 TEST(CarvelloEndToEnd, TwoStartsShowTwoDialogsAndEachEndsWithItsOwn) {

@@ -1,8 +1,10 @@
 // CHoverButton: the picture and frames that DrawItem chooses for each state, the repaints of
-// hover, leave and the pushed state, the right-click menu, and its run-time class.
+// hover, leave and the pushed state, the end of a hover however the pointer leaves, the
+// right-click menu, and its run-time class.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -269,6 +271,97 @@ TEST_F(ButtonWindow, PointerEnteringAndLeavingRepaintsOnceEach) {
   ASSERT_TRUE(PumpUntil([&] { return button_.m_bHover == 0; }, 3000)) << "no leave";
   EXPECT_EQ(button_.paints, 2);
   EXPECT_EQ(Shown(40, 15), kNormal);
+}
+
+// The hover ends however the pointer leaves the button: also during a press, whose capture
+// sends the button every move, and when the capture goes with the pointer elsewhere.
+TEST_F(ButtonWindow, HoverLastsOnlyWhileThePointerIsOverTheButton) {
+  RECT r;
+  GetWindowRect(button_.m_hWnd, &r);
+  const POINT inside = {r.left + 10, r.top + 10}, elsewhereInside = {r.left + 40, r.top + 20},
+              background = {r.left - 10, r.top - 10}, offTheWindow = {r.left - 100, r.top - 100};
+  auto moveTo = [](POINT p) { SetCursorPos(p.x, p.y); };
+  auto hovered = [&] { return button_.m_bHover != 0; };
+  auto left = [&] { return button_.m_bHover == 0; };
+  // A system that answers a request for a pointer already gone with a leave at once, instead
+  // of arming nothing, repaints more often: those repaints are not counted.
+  constexpr int kPaintsNotCounted = -1;
+  struct Case {
+    const char* what;
+    std::function<void()> steps;
+    int hover;
+    COLORREF shown;
+    int paints;
+  };
+  const Case cases[] = {
+      {"a press dragged over the background and off the window, released there",
+       [&] {
+         SetCapture(button_.m_hWnd);
+         moveTo(background);
+         PumpUntil(left, 2000);
+         moveTo(offTheWindow);
+         Pump(100);
+         ReleaseCapture();
+         moveTo(background);
+         Pump(600);
+       },
+       0, kNormal, 1},
+      {"the capture goes with the pointer off the button",
+       [&] {
+         SetCapture(button_.m_hWnd);
+         moveTo(offTheWindow);
+         ReleaseCapture();
+       },
+       0, kNormal, 1},
+      {"a press released over the button",
+       [&] {
+         SetCapture(button_.m_hWnd);
+         moveTo(elsewhereInside);
+         Pump(100);
+         ReleaseCapture();
+         Pump(100);
+       },
+       1, kHover, 0},
+      {"a move over the button that the pointer has left behind",
+       [&] {
+         moveTo(offTheWindow);
+         PumpUntil(left, 2000);
+         SendMessageW(button_.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+         Pump(600);
+       },
+       0, kNormal, kPaintsNotCounted},
+      {"leave tracking lost, then a move over the button and away",
+       [&] {
+         TRACKMOUSEEVENT cancel{sizeof cancel, TME_CANCEL | TME_LEAVE, button_.m_hWnd, 0};
+         TrackMouseEvent(&cancel);
+         moveTo(elsewhereInside);
+         Pump(100);
+         moveTo(offTheWindow);
+         PumpUntil(left, 2000);
+       },
+       0, kNormal, 1},
+  };
+  for (const Case& c : cases) {
+    // Each case starts outside with no tracking, whatever the case before left behind.
+    moveTo(offTheWindow);
+    Pump(100);
+    TRACKMOUSEEVENT cancel{sizeof cancel, TME_CANCEL | TME_LEAVE, button_.m_hWnd, 0};
+    TrackMouseEvent(&cancel);
+    button_.m_bHover = 0;
+    moveTo(inside);
+    ASSERT_TRUE(PumpUntil(hovered, 3000)) << c.what << ": no hover before the case";
+    button_.paints = 0;
+    c.steps();
+    EXPECT_EQ(button_.m_bHover, c.hover) << c.what;
+    EXPECT_EQ(Shown(40, 15), c.shown) << c.what << ": " << std::hex << Shown(40, 15);
+    if (c.paints != kPaintsNotCounted) {
+      EXPECT_EQ(button_.paints, c.paints) << c.what;
+    }
+  }
+  // Back over the button after all of them, the hover shows again.
+  moveTo(inside);
+  EXPECT_TRUE(PumpUntil(hovered, 3000));
+  EXPECT_EQ(Shown(40, 15), kHover);
 }
 
 TEST_F(ButtonWindow, SetPushedRepaintsOnlyOnAChange) {
