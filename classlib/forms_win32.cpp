@@ -421,11 +421,13 @@ void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   const TShiftState shift = MouseShiftState(wParam);
   const uintptr_t down = wParam & kMouseButtons, button = MessageMouseButton(message);
   const bool release = IsMouseRelease(message);
+  ++mouseMessages_;
   // A held button that the message's own key state shows up, or that goes down again, was
-  // released where the form could not see it (a modal loop or a popup's loop took the release):
-  // the hold ends, and the message goes by the pointer.
-  if (heldButtons_ && !release) {
-    heldButtons_ &= down & ~button;
+  // released where the form could not see it (a modal loop or a popup's loop took the release).
+  // A release's own button stays held until its handlers have run. When no button is left, the
+  // hold ends and the message goes by the pointer.
+  if (heldButtons_) {
+    heldButtons_ &= release ? down | button : down & ~button;
     if (!heldButtons_) EndHold();
   }
   if (release && !(heldButtons_ & button)) return;
@@ -439,23 +441,23 @@ void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   } else if (!release) {
     if (!heldButtons_) {
       mouseControl_ = control;
-      ++holdsBegun_;
       SetCapture(hwnd);
     }
     heldButtons_ |= button;
     if (receiver && receiver->OnMouseDown) DispatchGuarded([&] { receiver->OnMouseDown(receiver, which, shift, cx, cy); });
   } else {
-    const uint32_t hold = holdsBegun_;
+    const uint32_t messagesBefore = mouseMessages_;
     if (receiver && receiver->OnMouseUp) DispatchGuarded([&] { receiver->OnMouseUp(receiver, which, shift, cx, cy); });
     // The handler may have freed the control; ControlRemoved then cleared mouseControl_.
     const bool alive = receiver && (!control || mouseControl_ == control);
     if (alive && which == mbLeft && receiver->OnClick && cx >= 0 && cy >= 0 && cx < receiver->Width() &&
         cy < receiver->Height())
       DispatchGuarded([&] { receiver->OnClick(receiver); });
-    // The handlers may have processed messages that ended this hold and began another, which
-    // is not this release's to end.
-    if (hold == holdsBegun_) {
-      heldButtons_ &= down & ~button;
+    // A mouse message that the handlers processed came after this release: its key state has
+    // already ended this button, unless it was pressed again, and it may have begun another
+    // hold. Otherwise the release ends its own button only, whatever else is held.
+    if (messagesBefore == mouseMessages_) {
+      heldButtons_ &= ~button;
       if (!heldButtons_) EndHold();
     }
   }
