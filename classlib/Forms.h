@@ -61,8 +61,10 @@ public:
   void Release();
   // The topmost visible windowless control at a client position; nullptr for none.
   TControl* ControlAtPos(int32_t x, int32_t y) const;
-  // The control that the held mouse button went down on, which gets the mouse until the
-  // release; nullptr while no button is held or when it went down on the form itself.
+  // The control that the hold's first press went down on, which gets the mouse until the hold
+  // ends: when each button held has been released or shown up by a later mouse message's key
+  // state, or when the capture goes elsewhere. nullptr while no button is held or when the press
+  // went down on the form itself.
   TControl* MouseControl() const { return heldButtons_ ? mouseControl_ : nullptr; }
   // Between these, the areas that controls mark for redrawing are collected and marked at the
   // outermost EndUpdate in one call: one round trip to the window system in place of one per
@@ -114,10 +116,10 @@ private:
   // Gives the focus back to the child that had it last; false when it can no longer hold it.
   bool FocusActiveControl();
   std::unique_ptr<BackBuffer> buffer_;
-  TControl* mouseControl_ = nullptr;  // the control the held mouse button went down on
+  TControl* mouseControl_ = nullptr;  // the control the hold's first press went down on
   TWinControl* activeControl_ = nullptr;  // the child that had the focus last
   uintptr_t heldButtons_ = 0;  // the key-state flags of the buttons pressed and not yet released
-  uint32_t holdsBegun_ = 0;  // counts the holds, each from a first press to its last release
+  uint32_t mouseMessages_ = 0;  // counts the mouse messages routed: a release's handlers may process some
   bool mouseDropped_ = false;  // the control that held the mouse was freed
   int32_t clientWidth_ = 0, clientHeight_ = 0;
   bool destroying_ = false;

@@ -1,26 +1,20 @@
-// Forms as Windows top-level windows, and the application object with its message loop.
+// Forms as Windows top-level windows: the window and its messages, painting through the back
+// buffer, and the focus with the dialog keys. The mouse is in forms_mouse_win32.cpp.
 #include <windows.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "Dialogs.h"
 #include "Forms.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "form_styles.h"
+#include "form_window.h"
 #include "shift_state.h"
 #include "window_barrier.h"
 
-TApplication* Application = nullptr;
-
 namespace {
-
-TApplication theApplication;
-
-// Marks a form's window, so that the message loop gives its keys to the dialog manager.
-const char kFormProperty[] = "ClasslibForm";
 
 LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -35,11 +29,6 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   return GuardedMessage(hwnd, message, [&] { return form->WndProc(message, wParam, lParam); });
 }
 
-bool Contains(const TControl& control, int32_t x, int32_t y) {
-  return x >= control.Left() && x < control.Left() + control.Width() && y >= control.Top() &&
-         y < control.Top() + control.Height();
-}
-
 // A child window of ours that is a TButton.
 TButton* ButtonWindow(HWND form, HWND child) {
   if (!child || GetParent(child) != form) return nullptr;
@@ -47,25 +36,6 @@ TButton* ButtonWindow(HWND form, HWND child) {
 }
 
 }  // namespace
-
-void DispatchGuarded(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    ReportCurrentError();
-  }
-}
-
-void ReportCurrentError() noexcept {
-  if (!Application || !std::current_exception()) return;
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    Application->HandleException(error);
-  } catch (...) {
-    Application->HandleUnknownException();
-  }
-}
 
 // --- TForm ------------------------------------------------------------------------------------
 
@@ -240,15 +210,6 @@ void TForm::Close() {
   if (handle_) PostMessageA(static_cast<HWND>(handle_), WM_CLOSE, 0, 0);
 }
 
-TControl* TForm::ControlAtPos(int32_t x, int32_t y) const {
-  const auto& controls = Controls();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    TControl* control = *it;
-    if (control->Visible() && Contains(*control, x, y) && dynamic_cast<TGraphicControl*>(control)) return control;
-  }
-  return nullptr;
-}
-
 // Paints the client area's rectangle [left, top, right, bottom), or only its part within a
 // region, onto dc. Going down from the top control, each control is given the part of the area
 // that no opaque control above it covers, so every pixel is drawn once, by the control that
@@ -394,96 +355,6 @@ void TForm::PaintWindow() {
     PaintArea(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom, haveRegion ? region : nullptr);
 }
 
-namespace {
-
-constexpr uintptr_t kMouseButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
-
-TMouseButton MouseButtonOf(uintptr_t button) {
-  return button == MK_RBUTTON ? mbRight : button == MK_MBUTTON ? mbMiddle : mbLeft;
-}
-
-}  // namespace
-
-void TForm::EndHold() {
-  heldButtons_ = 0;
-  mouseDropped_ = false;
-  mouseControl_ = nullptr;
-  if (handle_ && GetCapture() == static_cast<HWND>(handle_)) ReleaseCapture();
-}
-
-// Mouse messages go to the control that holds the mouse, else to the topmost windowless control
-// under the pointer, else to the form itself, in the receiver's coordinates. A left button
-// released over the control it went down on clicks it. A release goes only to the control its
-// press went down on: the release of a button that the form saw no press of is no control's.
-void TForm::RouteMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  HWND hwnd = static_cast<HWND>(handle_);
-  const int32_t x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-  const TShiftState shift = MouseShiftState(wParam);
-  const uintptr_t down = wParam & kMouseButtons, button = MessageMouseButton(message);
-  const bool release = IsMouseRelease(message);
-  // A held button that the message's own key state shows up, or that goes down again, was
-  // released where the form could not see it (a modal loop or a popup's loop took the release):
-  // the hold ends, and the message goes by the pointer.
-  if (heldButtons_ && !release) {
-    heldButtons_ &= down & ~button;
-    if (!heldButtons_) EndHold();
-  }
-  if (release && !(heldButtons_ & button)) return;
-  TControl* control = heldButtons_ ? mouseControl_ : ControlAtPos(x, y);
-  TControl* receiver = control ? control : this;
-  if (mouseDropped_) receiver = nullptr;
-  const int32_t cx = control ? x - control->Left() : x, cy = control ? y - control->Top() : y;
-  const TMouseButton which = MouseButtonOf(button);
-  if (message == WM_MOUSEMOVE) {
-    if (receiver && receiver->OnMouseMove) DispatchGuarded([&] { receiver->OnMouseMove(receiver, shift, cx, cy); });
-  } else if (!release) {
-    if (!heldButtons_) {
-      mouseControl_ = control;
-      ++holdsBegun_;
-      SetCapture(hwnd);
-    }
-    heldButtons_ |= button;
-    if (receiver && receiver->OnMouseDown) DispatchGuarded([&] { receiver->OnMouseDown(receiver, which, shift, cx, cy); });
-  } else {
-    const uint32_t hold = holdsBegun_;
-    if (receiver && receiver->OnMouseUp) DispatchGuarded([&] { receiver->OnMouseUp(receiver, which, shift, cx, cy); });
-    // The handler may have freed the control; ControlRemoved then cleared mouseControl_.
-    const bool alive = receiver && (!control || mouseControl_ == control);
-    if (alive && which == mbLeft && receiver->OnClick && cx >= 0 && cy >= 0 && cx < receiver->Width() &&
-        cy < receiver->Height())
-      DispatchGuarded([&] { receiver->OnClick(receiver); });
-    // The handlers may have processed messages that ended this hold and began another, which
-    // is not this release's to end.
-    if (hold == holdsBegun_) {
-      heldButtons_ &= down & ~button;
-      if (!heldButtons_) EndHold();
-    }
-  }
-}
-
-namespace {
-HCURSOR SystemCursor(TCursor cursor) {
-  switch (cursor) {
-    case crHandPoint: return LoadCursor(nullptr, IDC_HAND);
-    case crSizeAll: return LoadCursor(nullptr, IDC_SIZEALL);
-    default: return nullptr;
-  }
-}
-}  // namespace
-
-// Shows the cursor of the control that holds the mouse or lies under the pointer; false when
-// that is the default cursor.
-bool TForm::SetControlCursor() {
-  POINT at;
-  GetCursorPos(&at);
-  ScreenToClient(static_cast<HWND>(handle_), &at);
-  TControl* control = heldButtons_ ? mouseControl_ : ControlAtPos(at.x, at.y);
-  HCURSOR cursor = SystemCursor(control ? control->Cursor : Cursor);
-  if (!cursor) return false;
-  SetCursor(cursor);
-  return true;
-}
-
 // The popup menu of the windowless control under the pointer (or of the push-button clicked),
 // else the form's.
 void TForm::ShowContextMenu(uintptr_t wParam, intptr_t lParam) {
@@ -605,117 +476,4 @@ intptr_t TForm::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       break;
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-// --- TApplication -----------------------------------------------------------------------------
-
-namespace {
-// The custom message dialog's caption.
-std::string ApplicationTitle() { return Application ? Application->Title : std::string(); }
-}  // namespace
-
-TApplication::TApplication() : TComponent(nullptr) {
-  Application = this;
-  MessageDialogAppTitle = ApplicationTitle;
-}
-
-TApplication::~TApplication() { Application = nullptr; }
-
-void TApplication::AddForm(TForm* form) {
-  if (!mainForm_) SetMainForm(form);
-  if (form->Visible() && form->HandleAllocated()) ShowWindow(static_cast<HWND>(form->Handle()), SW_SHOW);
-}
-
-void TApplication::FormWindowCreated(TForm* form) {
-  if (creatingMainForm_ && !mainForm_) SetMainForm(form);
-}
-
-void TApplication::SetMainForm(TForm* form) {
-  mainForm_ = form;
-  IconChanged();
-}
-
-namespace {
-// Gives a key message for a form's window or its push-buttons to the dialog manager, which
-// handles Tab, the arrows, Enter and the "&" accelerators as in a dialog. Enter with Shift, Ctrl
-// or Alt held stays a key for the focused control.
-bool IsDialogKey(MSG& msg) {
-  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
-  if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN &&
-      (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0))
-    return false;
-  if (msg.message == WM_CHAR && (msg.wParam == '\r' || msg.wParam == '\n')) return false;
-  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-  return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
-}
-
-// Takes the next message and hands it on: a form's key to the dialog manager, anything else but
-// WM_QUIT to its window. False when no message waits.
-bool HandleNextMessage(MSG& msg) {
-  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
-  if (msg.message == WM_QUIT || IsDialogKey(msg)) return true;
-  TranslateMessage(&msg);
-  DispatchMessageA(&msg);
-  return true;
-}
-}  // namespace
-
-bool TApplication::ProcessMessage() {
-  MSG msg;
-  if (!HandleNextMessage(msg)) return false;
-  if (msg.message == WM_QUIT) terminated_ = true;
-  return true;
-}
-
-// A timer whose handler takes longer than its interval is due again whenever the handler
-// returns, so the queue is never empty: the second tick of one timer ends the call.
-void TApplication::ProcessMessages() {
-  std::vector<std::pair<HWND, WPARAM>> ticked;
-  MSG msg;
-  while (HandleNextMessage(msg)) {
-    if (msg.message == WM_QUIT) terminated_ = true;
-    if (msg.message != WM_TIMER) continue;
-    const std::pair<HWND, WPARAM> timer(msg.hwnd, msg.wParam);
-    if (std::find(ticked.begin(), ticked.end(), timer) != ticked.end()) return;
-    ticked.push_back(timer);
-  }
-}
-
-void TApplication::DoIdle() {
-  FreeReleasedForms();
-  if (OnIdle) DispatchGuarded(OnIdle);
-}
-
-void TApplication::Run() {
-  while (!terminated_) {
-    if (!ProcessMessage() && !terminated_) {
-      DoIdle();
-      if (!terminated_) WaitMessage();
-    }
-  }
-  FreeForms();
-}
-
-void TApplication::Terminate() {
-  if (terminated_) return;
-  terminated_ = true;
-  PostQuitMessage(0);
-}
-
-namespace {
-void ShowErrorReport(const TForm* mainForm, const char* text, const std::string& title) {
-  HWND owner = mainForm && mainForm->HandleAllocated() ? static_cast<HWND>(mainForm->Handle()) : nullptr;
-  MessageBoxA(owner, text, title.c_str(), MB_ICONERROR | MB_OK);
-}
-}  // namespace
-
-void TApplication::HandleException(const std::exception& error) { ShowErrorReport(mainForm_, error.what(), Title); }
-
-void TApplication::HandleUnknownException() { ShowErrorReport(mainForm_, "Unknown error", Title); }
-
-void TApplication::IconChanged() {
-  if (!mainForm_ || !mainForm_->HandleAllocated() || Icon.Empty()) return;
-  HWND hwnd = static_cast<HWND>(mainForm_->Handle());
-  SendMessageA(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle()));
-  SendMessageA(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon.Handle()));
 }

@@ -8,9 +8,9 @@
 namespace {
 
 // The menu's loop ends on a press outside the menu and leaves that press waiting for the window
-// under the pointer. It was the menu's press, and it only closes the menu: the system may have
-// handed its release to the menu's window, which is gone, so a control given the press would
-// hold a button that no release ends.
+// under the pointer. It was the menu's press, and it only closes the menu: handed on, it and its
+// release would click the control under the pointer, or, when the system has handed the release
+// to the menu's window, which is gone, leave that control pressed with no release to end it.
 void DropClosingPress() {
   MSG msg;
   if (PeekMessageA(&msg, nullptr, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_NOREMOVE | PM_NOYIELD) &&

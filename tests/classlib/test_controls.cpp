@@ -474,19 +474,40 @@ struct MouseRecord {
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
+// A shown form with two overlapping pictures whose mouse events are recorded: back covers
+// 10..50 x 10..40, front above it 30..70 x 20..50.
+struct TwoPictures {
+  FormPtr form{new TestForm};
+  TImage* back = nullptr;
+  TImage* front = nullptr;
+  MouseRecord record;
+  TwoPictures() {
+    form->SetVisible(true);
+    back = SolidImage(*form, 10, 10, kRedPixel);
+    front = SolidImage(*form, 30, 20, kBluePixel);
+    record.Bind(back, "back");
+    record.Bind(front, "front");
+  }
+};
+
+// A mouse message with its key state, at a client position.
+struct MouseStep {
+  UINT message;
+  WPARAM keys;
+  int x, y;
+};
+
+void SendStep(HWND hwnd, const MouseStep& step) { SendMessageA(hwnd, step.message, step.keys, At(step.x, step.y)); }
+
 TEST(MouseRouting, TheTopmostVisibleControlUnderThePointerGetsTheMouseAndKeepsIt) {
-  FormPtr form(new TestForm);
-  form->SetVisible(true);
-  TImage* back = SolidImage(*form, 10, 10, kRedPixel);   // 10..50 x 10..40
-  TImage* front = SolidImage(*form, 30, 20, kBluePixel);  // 30..70 x 20..50
+  TwoPictures pictures;
+  FormPtr& form = pictures.form;
+  MouseRecord& record = pictures.record;
   auto* hidden = new TLabel(form.get());
   hidden->SetParent(form.get());
   hidden->SetAutoSize(false);
   hidden->SetBounds(0, 0, 200, 100);
   hidden->SetVisible(false);
-  MouseRecord record;
-  record.Bind(back, "back");
-  record.Bind(front, "front");
   record.Bind(hidden, "hidden");
   HWND hwnd = form->Window();
 
@@ -522,7 +543,7 @@ TEST(MouseRouting, TheTopmostVisibleControlUnderThePointerGetsTheMouseAndKeepsIt
   // A control freed while it holds the mouse takes the rest of the press with it.
   record.events.clear();
   SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(35, 25));
-  TComponent::Free(front);
+  TComponent::Free(pictures.front);
   SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, At(15, 15));
   SendMessageA(hwnd, WM_LBUTTONUP, 0, At(15, 15));
   EXPECT_EQ(GetCapture(), nullptr);
@@ -535,24 +556,13 @@ TEST(MouseRouting, TheTopmostVisibleControlUnderThePointerGetsTheMouseAndKeepsIt
 // it); moves and presses then go by the pointer again, and a release the form saw no press for
 // goes to no control.
 TEST(MouseRouting, AHeldButtonEndsWhenTheMessagesSayItIsUp) {
-  FormPtr form(new TestForm);
-  form->SetVisible(true);
+  TwoPictures pictures;
   FormPtr other(new TestForm);
   other->SetVisible(true);
-  TImage* back = SolidImage(*form, 10, 10, kRedPixel);   // 10..50 x 10..40
-  TImage* front = SolidImage(*form, 30, 20, kBluePixel);  // 30..70 x 20..50
-  MouseRecord record;
-  record.Bind(back, "back");
-  record.Bind(front, "front");
-  HWND hwnd = form->Window(), elsewhere = other->Window();
-  struct Step {
-    UINT message;  // 0: another window takes the capture
-    WPARAM keys;
-    int x, y;
-  };
+  HWND hwnd = pictures.form->Window(), elsewhere = other->Window();
   struct Case {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<MouseStep> steps;  // message 0: another window takes the capture
     std::vector<std::string> events;
   } cases[] = {
       {"a move with no button held after a press whose release never came",
@@ -580,21 +590,81 @@ TEST(MouseRouting, AHeldButtonEndsWhenTheMessagesSayItIsUp) {
        {"front down 0 5,5", "front down 1 -15,-5", "front up 0 -15,-5", "front move -18,-8", "front up 1 -18,-8"}},
   };
   for (const Case& c : cases) {
-    record.events.clear();
-    for (const Step& step : c.steps) {
-      if (step.message) SendMessageA(hwnd, step.message, step.keys, At(step.x, step.y));
+    pictures.record.events.clear();
+    for (const MouseStep& step : c.steps) {
+      if (step.message) SendStep(hwnd, step);
       else SetCapture(elsewhere);
     }
-    EXPECT_EQ(record.events, c.events) << c.name;
+    EXPECT_EQ(pictures.record.events, c.events) << c.name;
     EXPECT_NE(GetCapture(), hwnd) << c.name << ": the form keeps the capture";
     ReleaseCapture();
   }
 
   // While a button is held the form names the control it went down on.
   SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(35, 25));
-  EXPECT_EQ(form->MouseControl(), front);
+  EXPECT_EQ(pictures.form->MouseControl(), pictures.front);
   SendMessageA(hwnd, WM_MOUSEMOVE, 0, At(15, 15));
-  EXPECT_EQ(form->MouseControl(), nullptr) << "after a move with no button held";
+  EXPECT_EQ(pictures.form->MouseControl(), nullptr) << "after a move with no button held";
+}
+
+// A release's handlers may process messages (a sub-menu's load): a press handled there holds its
+// button until its own release, whatever the outer release ends when its handlers return.
+TEST(MouseRouting, APressHandledInAReleasesHandlersHoldsUntilItsOwnRelease) {
+  TwoPictures pictures;
+  HWND hwnd = pictures.form->Window();
+  // The press posted and handled inside the first release's handler.
+  const MouseStep* pressDuringRelease = nullptr;
+  const TMouseEvent recordUp = pictures.front->OnMouseUp;
+  pictures.front->OnMouseUp = [&](TObject* sender, TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    recordUp(sender, button, shift, x, y);
+    if (!pressDuringRelease) return;
+    const MouseStep press = *pressDuringRelease;
+    pressDuringRelease = nullptr;
+    // Only the posted press: the messages' key states are the test's own, and the system's
+    // moves carry the real one, with no button down.
+    PostMessageA(hwnd, press.message, press.keys, At(press.x, press.y));
+    MSG msg;
+    while (PeekMessageA(&msg, hwnd, press.message, press.message, PM_REMOVE)) DispatchMessageA(&msg);
+  };
+  struct Case {
+    const char* name;
+    std::vector<MouseStep> before;  // ending with the release whose handler processes messages
+    MouseStep during;
+    std::vector<MouseStep> after;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"the left released alone, the middle pressed meanwhile",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {WM_LBUTTONUP, 0, 35, 25}},
+       {WM_MBUTTONDOWN, MK_MBUTTON, 36, 26},
+       {{WM_MBUTTONUP, 0, 37, 27}},
+       {"front down 0 5,5", "front up 0 5,5", "front down 2 6,6", "front click", "front up 2 7,7"}},
+      {"the left released with the right held, the middle pressed meanwhile",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 36, 26},
+        {WM_LBUTTONUP, MK_RBUTTON, 36, 26}},
+       {WM_MBUTTONDOWN, MK_RBUTTON | MK_MBUTTON, 15, 15},
+       {{WM_MBUTTONUP, MK_RBUTTON, 15, 15}, {WM_RBUTTONUP, 0, 15, 15}},
+       {"front down 0 5,5", "front down 1 6,6", "front up 0 6,6", "front down 2 -15,-5", "front click",
+        "front up 2 -15,-5", "front up 1 -15,-5"}},
+      {"the left released with the right held, the left pressed again meanwhile",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 35, 25}, {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 36, 26},
+        {WM_LBUTTONUP, MK_RBUTTON, 36, 26}},
+       {WM_LBUTTONDBLCLK, MK_LBUTTON | MK_RBUTTON, 37, 27},
+       {{WM_LBUTTONUP, MK_RBUTTON, 37, 27}, {WM_RBUTTONUP, 0, 37, 27}},
+       {"front down 0 5,5", "front down 1 6,6", "front up 0 6,6", "front down 0 7,7", "front click",
+        "front up 0 7,7", "front click", "front up 1 7,7"}},
+  };
+  for (const Case& c : cases) {
+    pictures.record.events.clear();
+    for (size_t i = 0; i < c.before.size(); ++i) {
+      if (i + 1 == c.before.size()) pressDuringRelease = &c.during;
+      SendStep(hwnd, c.before[i]);
+    }
+    for (const MouseStep& step : c.after) SendStep(hwnd, step);
+    EXPECT_EQ(pictures.record.events, c.events) << c.name;
+    EXPECT_EQ(pictures.form->MouseControl(), nullptr) << c.name << ": a button still counts as held";
+    EXPECT_NE(GetCapture(), hwnd) << c.name << ": the form keeps the capture";
+    ReleaseCapture();
+  }
 }
 
 TEST(MouseRouting, ControlCursorAndWheel) {

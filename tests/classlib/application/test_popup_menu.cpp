@@ -133,8 +133,9 @@ void CALLBACK ClickOutsideTheMenu(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 // The menu's loop ends on the press and leaves it waiting for the window under the pointer; the
-// label there gets neither that press nor its release. (The system may hand that release to the
-// menu's window, gone by then, and a press handed on would stay held with nothing to end it.)
+// label there gets neither that press nor its release. (Handed on, they would click the label;
+// or the system hands the release to the menu's window, gone by then, and the label's press
+// would have no release.)
 TEST_F(PopupMenu, AClickOutsideTheMenuClosesItAndReachesNoControl) {
   std::vector<std::string> events;
   label->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { events.push_back("down"); };
