@@ -44,7 +44,7 @@ void CheckCandidates(const std::string& path, const std::string& programFolder) 
     FUZZ_CHECK(EndsWith(candidate, name));
     FUZZ_CHECK(candidate.find("\\\\") == std::string::npos);
     FUZZ_CHECK(!HasWildcard(candidate));
-    FUZZ_CHECK(candidate.size() <= kLongestFileName);
+    FUZZ_CHECK(candidate.size() <= kLongestPath);
   }
 }
 }  // namespace

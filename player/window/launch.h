@@ -73,7 +73,7 @@ std::string FindDefaultBrowser(const std::string& address);
 // The full path of the program the shell associates with the file, or empty.
 std::string FindAssociatedProgram(const std::string& file);
 // True when the shell names a program for the file, looked for in folder (empty: the current
-// folder); program is then its full path. A file or folder longer than kLongestFileName has none.
+// folder); program is then its full path. A file or folder longer than kLongestPath has none.
 bool FindExecutableIn(const std::string& file, const std::string& folder, std::string& program);
 
 // True when the program that opens the target is the viewer that button n of the menu demands

@@ -12,7 +12,7 @@ bool HasWildcard(const std::string& text);
 // The files the first three passes try for a missing target, in order: the program folder;
 // the target's folders (lower-cased) on the program's drive, from the longest; the target's
 // parent folders, from the deepest. Each ends in the target's lower-cased file name. Candidates
-// longer than a file name can be (kLongestFileName), or holding "\\" or a wildcard, are not
+// longer than a path can be (kLongestPath), or holding "\\" or a wildcard, are not
 // made: they never count as found. One pass over the path, so a target of any length costs time
 // in proportion to its length and never more than a few file names of memory.
 // take is handed each candidate in turn and ends the walk by answering true; the result says

@@ -70,7 +70,7 @@ TEST(MissingTargetCandidates, NoneIsLongerThanAFileNameHoweverLongTheTarget) {
   expected.push_back("D:\\x.exe");
   const Files candidates = MissingTargetCandidates(path, "E:\\");
   EXPECT_EQ(candidates, expected);
-  for (const std::string& candidate : candidates) EXPECT_LE(candidate.size(), kLongestFileName);
+  for (const std::string& candidate : candidates) EXPECT_LE(candidate.size(), kLongestPath);
 }
 
 TEST(ForEachMissingTargetCandidate, StopsAtTheFirstCandidateTaken) {
