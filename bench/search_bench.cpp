@@ -88,16 +88,16 @@ void RemoveTree(const std::string& folder) {
   RemoveDirectoryA(folder.c_str());
 }
 
-// A missing target of about length characters as a deep action makes it: the program folder,
-// then "a\" again and again, then the file name.
+// A missing target as a deep action makes it, of length characters or one less: the program
+// folder, then "a\" again and again, then the file name.
 std::string DeepTarget(size_t length) {
   std::string path = "E:\\Menu\\";
   while (path.size() + 2 + 5 <= length) path += "a\\";
   return path + "x.exe";
 }
 
-// The median milliseconds of one making of the candidates of target, over rounds of calls
-// batches of calls each.
+// The milliseconds one making of target's candidates takes: the median of kRounds * 3 rounds,
+// each the mean of calls makings in a row.
 double CandidateMilliseconds(const std::string& target, int calls) {
   std::vector<double> rounds;
   size_t made = 0;
@@ -111,7 +111,8 @@ double CandidateMilliseconds(const std::string& target, int calls) {
 }
 
 // The candidates of a long action against those of one 16 times shorter, times 16: the work
-// grows with the action's length, so the ratio stays near 1.
+// grows no faster than the action's length, so the ratio stays at 1 or below (both make the same
+// few hundred candidates that fit a path).
 void LongActionCandidates() {
   const std::string shortTarget = DeepTarget(4096), longTarget = DeepTarget(65536);
   const double shortMs = CandidateMilliseconds(shortTarget, 160), longMs = CandidateMilliseconds(longTarget, 10);

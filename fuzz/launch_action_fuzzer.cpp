@@ -31,10 +31,10 @@ void CheckDriveMarker(const std::string& text, const std::string& folder) {
   if (text.size() <= 256) FUZZ_CHECK(replaced == ReplaceByRescan(text, folder.substr(0, 1)));
 }
 
-// What the shell is handed stays within what it takes: only an address beyond a file name's bound.
+// What the shell is handed stays within what it takes: only an address beyond a path's bound.
 void CheckTargetLength(const LaunchPlan& plan) {
   if (plan.TargetTooLong) return;
-  FUZZ_CHECK(plan.Target.size() <= kLongestFileName || (IsAddress(plan.Target) && plan.Target.size() <= kLongestAddress));
+  FUZZ_CHECK(plan.Target.size() <= kLongestPath || (IsAddress(plan.Target) && plan.Target.size() <= kLongestAddress));
 }
 
 void CheckShellFields(const LaunchPlan& plan) {

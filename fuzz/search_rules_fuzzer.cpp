@@ -40,11 +40,13 @@ void CheckCandidates(const std::string& path, const std::string& programFolder) 
   // The program folder, one per "\" of the folder part (at most the path's and one more), and
   // at most one parent folder per "\" of the path.
   FUZZ_CHECK(candidates.size() <= 2 * slashes + 2);
+  // A name that no file can have is looked for nowhere.
+  FUZZ_CHECK(candidates.empty() || !NoFileCanHaveName(name));
   for (const std::string& candidate : candidates) {
     FUZZ_CHECK(EndsWith(candidate, name));
     FUZZ_CHECK(candidate.find("\\\\") == std::string::npos);
     FUZZ_CHECK(!HasWildcard(candidate));
-    FUZZ_CHECK(candidate.size() <= kLongestFileName);
+    FUZZ_CHECK(candidate.size() <= kLongestPath);
   }
 }
 }  // namespace

@@ -58,7 +58,8 @@ extern bool SearchCancelled;
 // Where a missing target's file is: beside the player, in the target's folders on the player's
 // drive, in the target's parent folders, below the player's folder, and at last anywhere on the
 // player's drive. The path found; the lower-cased file name alone when the user cancelled the
-// whole-drive search; the path unchanged when nothing was found.
+// whole-drive search; the path unchanged when nothing was found, and at once, without a search,
+// for a name that no file can have (NoFileCanHaveName).
 std::string FindMissingTarget(const std::string& path);
 // Searches breadth-first from start (ending in "\") for a file or folder whose lower-cased name
 // is name. The entry's path when found; "-1" when every folder was searched; name alone when the
@@ -73,7 +74,7 @@ std::string FindDefaultBrowser(const std::string& address);
 // The full path of the program the shell associates with the file, or empty.
 std::string FindAssociatedProgram(const std::string& file);
 // True when the shell names a program for the file, looked for in folder (empty: the current
-// folder); program is then its full path. A file or folder longer than kLongestFileName has none.
+// folder); program is then its full path. A file or folder longer than kLongestPath has none.
 bool FindExecutableIn(const std::string& file, const std::string& folder, std::string& program);
 
 // True when the program that opens the target is the viewer that button n of the menu demands

@@ -10,12 +10,12 @@
 #include "mdlfilebin.h"
 #include "search_rules.h"
 
-static_assert(kLongestFileName + 1 == MAX_PATH, "a file name's bound is the system's path length");
+static_assert(kLongestPath + 1 == MAX_PATH, "a path's bound is the system's path length");
 
 bool FindExecutableIn(const std::string& file, const std::string& folder, std::string& program) {
   // A name or folder longer than the system's paths names no file, so no program opens it; and
   // the shell's find-executable overruns a buffer on a long one.
-  if (file.size() > kLongestFileName || folder.size() > kLongestFileName) return false;
+  if (file.size() > kLongestPath || folder.size() > kLongestPath) return false;
   char buffer[MAX_PATH] = {};
   const auto code = reinterpret_cast<intptr_t>(FindExecutableA(file.c_str(), folder.c_str(), buffer));
   if (code <= 32) return false;

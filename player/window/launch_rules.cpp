@@ -109,7 +109,7 @@ LaunchPlan PlanLaunch(const LaunchRequest& request, const LaunchLookups& lookups
 }
 
 bool ShellTakesTarget(const std::string& target) {
-  return target.size() <= (IsAddress(target) ? kLongestAddress : kLongestFileName);
+  return target.size() <= (IsAddress(target) ? kLongestAddress : kLongestPath);
 }
 
 ShellFailure ClassifyShellFailure(intptr_t code) {

@@ -23,17 +23,17 @@ enum class LaunchKind {
 // How the click sound plays.
 constexpr int32_t clickSynchronous = 0, clickAsynchronous = 1;
 
-// The longest file name or folder that the shell is asked about: the system's ANSI file calls
+// The longest path of a file or folder that the shell is asked about: the system's ANSI file calls
 // take no path of MAX_PATH (260) characters or more, so a longer one names no file. Wine's
-// find-executable and ShellExecuteEx overrun their buffers on names of about 1,000 characters.
-constexpr size_t kLongestFileName = 259;
+// find-executable and ShellExecuteEx overrun their buffers on paths of about 1,000 characters.
+constexpr size_t kLongestPath = 259;
 // The longest address (IsAddress) that the shell is handed. Measured with Wine's shell, which
 // builds the command line of the program for a "mailto:" or web address in 1,024 characters: the
 // 64-bit shell hands on up to 984 characters whole and overruns a buffer from 997, the 32-bit one
 // hands on up to 983 and takes the player down from 984.
 constexpr size_t kLongestAddress = 983;
 // True when the shell can be handed the target: an address of at most kLongestAddress
-// characters, anything else a file name of at most kLongestFileName.
+// characters, anything else a path of at most kLongestPath.
 bool ShellTakesTarget(const std::string& target);
 
 // Show commands of the shell (the values of SW_HIDE, SW_SHOWNORMAL and SW_SHOWMAXIMIZED).

@@ -12,6 +12,8 @@
 
 bool SearchCancelled = false;
 
+static_assert(kLongestEntryName + 1 == sizeof(WIN32_FIND_DATAA::cFileName), "a listed name's bound is the listing's");
+
 namespace {
 // The whole-drive search shows its window from this folder on (counted from 0).
 constexpr size_t kFirstShownFolder = 20;
@@ -109,9 +111,8 @@ std::string SearchTree(const std::string& name, bool wholeDrive, const std::stri
 std::string FindMissingTarget(const std::string& path) {
   Application->ProcessMessages();
   const std::string name = LowerCase(ExtractFileName(path));
-  // A name with a wildcard names no file, and the tree searches compare names as they stand:
-  // no walk could find it.
-  if (HasWildcard(name)) return path;
+  // No listed entry bears such a name, so no pass could find it: the drive is not walked.
+  if (NoFileCanHaveName(name)) return path;
   std::string hit;
   if (ForEachMissingTargetCandidate(path, ProgramFolder, [&](const std::string& candidate) {
         if (!PlainFileExists(candidate)) return false;

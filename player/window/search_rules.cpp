@@ -7,11 +7,17 @@
 
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
 
+bool NoFileCanHaveName(const std::string& name) {
+  return name.empty() || name.size() > kLongestEntryName || HasWildcard(name);
+}
+
+static_assert(kLongestEntryName <= kLongestPath, "a name that a file can have fits a path");
+
 bool ForEachMissingTargetCandidate(const std::string& path, const std::string& programFolder,
                                    const std::function<bool(const std::string& candidate)>& take) {
   const std::string name = LowerCase(ExtractFileName(path));
-  if (name.size() > kLongestFileName) return false;
-  const size_t longestFolder = kLongestFileName - name.size();
+  if (NoFileCanHaveName(name)) return false;
+  const size_t longestFolder = kLongestPath - name.size();
   std::string candidate;
   // Offers head + the tail's first tailLength characters + name, when that can be a file.
   const auto offer = [&](const std::string& head, const char* tail, size_t tailLength) {

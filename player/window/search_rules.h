@@ -9,12 +9,19 @@
 // True when the text holds "*" or "?": such a name would match other files than itself.
 bool HasWildcard(const std::string& text);
 
+// The longest name of an entry that a folder listing gives: the system's listing record holds
+// MAX_PATH (260) characters with the closing zero.
+constexpr size_t kLongestEntryName = 259;
+// True when no file or folder can bear the name, so that no search could find it: an empty
+// name, a name longer than kLongestEntryName, or one holding a wildcard.
+bool NoFileCanHaveName(const std::string& name);
+
 // The files the first three passes try for a missing target, in order: the program folder;
 // the target's folders (lower-cased) on the program's drive, from the longest; the target's
-// parent folders, from the deepest. Each ends in the target's lower-cased file name. Candidates
-// longer than a file name can be (kLongestFileName), or holding "\\" or a wildcard, are not
-// made: they never count as found. One pass over the path, so a target of any length costs time
-// in proportion to its length and never more than a few file names of memory.
+// parent folders, from the deepest. Each ends in the target's lower-cased file name. A name that
+// no file can have makes none; candidates longer than a path can be (kLongestPath), or holding
+// "\\" or a wildcard, are not made: they never count as found. One pass over the path, so a
+// target of any length costs time and memory in proportion to its length.
 // take is handed each candidate in turn and ends the walk by answering true; the result says
 // whether it did.
 bool ForEachMissingTargetCandidate(const std::string& path, const std::string& programFolder,

@@ -303,10 +303,10 @@ TEST(ActionSyntax, TheShellGetsNoTargetLongerThanItTakes) {
     std::string action;
     bool tooLong;
   } cases[] = {
-      {"%" + std::string(kLongestFileName - folder.size(), 'f'), false},
-      {"%" + std::string(kLongestFileName - folder.size() + 1, 'f'), true},
-      {"%NOPROC%" + std::string(kLongestFileName, 'c'), false},
-      {"%NOPROC%" + std::string(kLongestFileName + 1, 'c'), true},
+      {"%" + std::string(kLongestPath - folder.size(), 'f'), false},
+      {"%" + std::string(kLongestPath - folder.size() + 1, 'f'), true},
+      {"%NOPROC%" + std::string(kLongestPath, 'c'), false},
+      {"%NOPROC%" + std::string(kLongestPath + 1, 'c'), true},
       // Addresses are no file names: they have a bound of their own.
       {"mailto:" + std::string(kLongestAddress - 7, 'm'), false},
       {"mailto:" + std::string(kLongestAddress - 6, 'm'), true},

@@ -167,6 +167,28 @@ TEST_F(SearchTest, AWildcardNameFindsOnlyWhatItNames) {
   EXPECT_EQ(FindMissingTarget("X:\\docs\\a.tx?"), "X:\\docs\\a.tx?");
 }
 
+TEST_F(SearchTest, ANameThatNoFileCanHaveEndsTheSearchAtOnce) {
+  Chain(25);  // more folders than a whole-drive search takes before it shows its window
+  struct Case {
+    std::string target;
+    bool walked;
+  } cases[] = {
+      {"X:\\docs\\" + std::string(MAX_PATH, 'n'), false},
+      {"X:\\docs\\*.txt", false},
+      {"X:", false},
+      // The longest name a listing gives: not beside the player, so the drive is walked.
+      {"X:\\docs\\" + std::string(MAX_PATH - 1, 'n'), true},
+  };
+  for (const Case& c : cases) {
+    WindowWatch seen;
+    SearchCancelled = true;  // each tree search clears it as it starts
+    EXPECT_EQ(Watched(seen, [&] { return FindMissingTarget(c.target); }), c.target);
+    EXPECT_EQ(!SearchCancelled, c.walked) << c.target.size() << " characters: " << c.target.substr(0, 20);
+    EXPECT_EQ(seen.created, c.walked ? 1 : 0) << c.target.size() << " characters: " << c.target.substr(0, 20);
+  }
+  SearchCancelled = false;
+}
+
 TEST_F(SearchTest, TheWindowComesWithTheTwentyFirstFolderOfAWholeDriveSearch) {
   // The root and a chain below it: the search takes the folders in a known order.
   drive_->Clear();

@@ -170,6 +170,17 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
   const std::string click = "builtin:click sync";
   std::string longName;  // no file has a name this long: the shell is not asked
   while (longName.size() <= MAX_PATH) longName += "long name ";
+  // A listed entry's name has at most MAX_PATH - 1 characters: the drive is walked for the
+  // longest, and not for one more. Neither fits in a path that the shell takes. In words, so
+  // that the message wraps within the screen.
+  const auto nameOf = [](size_t length) {
+    std::string name;
+    while (name.size() < length) name += "name ";
+    name.resize(length);
+    name.back() = 'x';
+    return name;
+  };
+  const std::string longestListedName = nameOf(MAX_PATH - 1), unlistedName = nameOf(MAX_PATH);
   std::string mail = "mailto:someone@example.com?subject=A long letter&body=";  // a mail address of 330
   while (mail.size() < 330) mail += "Line of the letter. ";
   mail.resize(330);
@@ -196,8 +207,11 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
        "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
       {"%broken\\x.exe", "", 0, 0, -1, "3", click + ";shell:open|" + p + "broken\\x.exe||" + p + "broken\\|1",
        "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-", walkedDrive},
-      {"%" + longName, "", 0, 0, -1, "", click, "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-",
-       walkedDrive},
+      {"%" + longName, "", 0, 0, -1, "", click, "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"\\" + unlistedName, "", 0, 0, -1, "", click,
+       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
+      {"\\" + longestListedName, "", 0, 0, -1, "", click,
+       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-", walkedDrive},
       {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
        "min:0,wait:-1,minflag:0,busy:0,ar:300,held:some,given:1 held,previous:-"},
       {"%probe.exe", "", 0, -1, 0, "p", "shell:open|" + p + "probe.exe||" + p + "|1;" + click,
@@ -242,6 +256,8 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
       {DialogIcon::Warning,
        "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc.xyz"},
       {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%" + longName},
+      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r\\" + unlistedName},
+      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r\\" + longestListedName},
       {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%docs\\*.txt"}};
   ASSERT_EQ(run.child.Dialogs.size(), messages.size()) << run.result;
   for (size_t i = 0; i < messages.size(); ++i) {
@@ -751,6 +767,8 @@ TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
   while (chain.size() < 50) chain += "\\c";
   drive.MakeFolder(chain);
   const std::string tooLong(1100, 'n');  // Wine's find-executable faults on names this long
+  // The longest name that a search looks for, and so the longest that a cancelled one hands on.
+  const std::string longestSought = std::string(MAX_PATH - 5, 'n') + ".pdx";
   const std::vector<std::pair<std::string, std::string>> actions = {
       {"", ""},
       {std::string(300, 'a') + ".exe", ""},
@@ -771,7 +789,7 @@ TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
       // and the program of the bare name that a cancelled search hands on.
       {"%" + tooLong + ".pdx", "message"},
       {"%" + tooLong + ".xyz", "viewer"},
-      {"%" + tooLong + ".pdx", "cancel"},
+      {"%" + longestSought, "cancel"},
   };
   std::vector<MenuButton> buttons;
   for (const auto& [action, description] : actions) {
@@ -803,7 +821,7 @@ TEST(LauncherBadInput, EveryActionTextEndsItsLaunchWithoutCrashOrHang) {
   EXPECT_EQ(run.child.Dialogs[3].Text,
             "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%" + tooLong +
                 ".xyz");
-  EXPECT_EQ(run.child.Dialogs[4].Text, "Orvandel cannot find the specified file:\r\r%" + tooLong + ".pdx");
+  EXPECT_EQ(run.child.Dialogs[4].Text, "Orvandel cannot find the specified file:\r\r%" + longestSought);
   EXPECT_EQ(run.child.ExitCode, 0u);
 }
 

@@ -36,9 +36,10 @@ TEST(MissingTargetCandidates, TheProgramFolderThenTheSameFoldersOnItsDriveThenTh
        {"E:\\c.txt", "E:\\b\\c.txt", "E:\\c.txt", "D:\\c.txt"}},
       {"a wildcard name", "D:\\Docs\\*.pdf", "E:\\", {}},
       {"a wildcard folder", "D:\\Do?s\\x.pdf", "E:\\", {"E:\\x.pdf", "E:\\x.pdf", "D:\\x.pdf"}},
-      {"only \"\\\"", "\\", "E:\\", {"E:\\", "E:\\"}},
-      {"only \":\"", ":", "E:\\", {"E:\\", "E:\\"}},
-      {"empty", "", "E:\\", {"E:\\", "E:\\"}},
+      // An empty name is no file's: the folders alone are no candidates.
+      {"only \"\\\"", "\\", "E:\\", {}},
+      {"only \":\"", ":", "E:\\", {}},
+      {"empty", "", "E:\\", {}},
       {"an empty program folder", "D:\\x.pdf", "", {"x.pdf", "\\x.pdf", "D:\\x.pdf"}},
       {"non-ASCII bytes", "D:\\\xC4rger\\\xC4.PDF", "E:\\",
        {"E:\\\xC4.pdf", "E:\\\xC4rger\\\xC4.pdf", "E:\\\xC4.pdf", "D:\\\xC4rger\\\xC4.pdf", "D:\\\xC4.pdf"}},
@@ -47,7 +48,25 @@ TEST(MissingTargetCandidates, TheProgramFolderThenTheSameFoldersOnItsDriveThenTh
     EXPECT_EQ(MissingTargetCandidates(c.path, c.programFolder), c.candidates) << c.what;
 }
 
-TEST(MissingTargetCandidates, NoneIsLongerThanAFileNameHoweverLongTheTarget) {
+TEST(NoFileCanHaveName, EmptyLongerThanAListedNameOrAWildcard) {
+  struct Case {
+    std::string name;
+    bool noFile;
+  } cases[] = {
+      {"guide.pdf", false},
+      {"", true},
+      {std::string(259, 'n'), false},
+      {std::string(260, 'n'), true},
+      {"*.pdf", true},
+      {"guide.pd?", true},
+      {std::string(258, 'n') + "*", true},
+      {"\xC4rger.txt", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NoFileCanHaveName(c.name), c.noFile) << c.name.size() << " characters: " << c.name.substr(0, 20);
+}
+
+TEST(MissingTargetCandidates, NoneIsLongerThanAPathHoweverLongTheTarget) {
   std::string a256(256, 'n');
   const Files fitting = {"E:\\" + a256, "E:\\" + a256, "D:\\" + a256};
   EXPECT_EQ(MissingTargetCandidates("D:\\" + a256, "E:\\"), fitting) << "259 characters fit";
@@ -70,7 +89,7 @@ TEST(MissingTargetCandidates, NoneIsLongerThanAFileNameHoweverLongTheTarget) {
   expected.push_back("D:\\x.exe");
   const Files candidates = MissingTargetCandidates(path, "E:\\");
   EXPECT_EQ(candidates, expected);
-  for (const std::string& candidate : candidates) EXPECT_LE(candidate.size(), kLongestFileName);
+  for (const std::string& candidate : candidates) EXPECT_LE(candidate.size(), kLongestPath);
 }
 
 TEST(ForEachMissingTargetCandidate, StopsAtTheFirstCandidateTaken) {
