@@ -177,10 +177,9 @@ void BmpArrayToBitmap(TBmpArray& image) {
   }
   ScratchBitmap->Assign(*BlankBitmap);
   ScratchBitmap->SetPixelFormat(pf32bit);
-  ScratchBitmap->SetSize(image.Width, image.Height);
   assert(image.Pixels.Columns() == image.Width && image.Pixels.Rows() == image.Height);
-  const size_t rowBytes = static_cast<size_t>(image.Width) * 4;
-  for (int32_t y = 0; y < image.Height; ++y) std::memcpy(ScratchBitmap->ScanLine(y), image.Pixels.Row(y), rowBytes);
+  // Pixels holds whole rows from the top, as the bitmap does: one copy, and no clearing first.
+  ScratchBitmap->AssignPixels(image.Width, image.Height, image.Pixels.Data());
   if (!image.Bitmap) image.Bitmap = std::make_unique<TBitmap>();
   image.Bitmap->Assign(*ScratchBitmap);
 }
