@@ -171,7 +171,7 @@ int main() {
   const double photo = Run("photo-like", PhotoLike, folder);
   const double flat = Run("flat", FlatArtwork, folder);
   fs::remove_all(folder);
-  std::printf("goal decode-photo: ratio %.2f (at most 1.30)\ngoal decode-flat: ratio %.2f (at most 1.30)\n", photo,
+  std::printf("goal decode-photo: ratio %.2f (at most 1.30)\ngoal decode-flat: ratio %.2f (at most 1.15)\n", photo,
               flat);
   return 0;
 }

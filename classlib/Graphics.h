@@ -31,6 +31,10 @@ public:
   void SetSize(int32_t width, int32_t height);
   void SetWidth(int32_t width) { SetSize(width, height_); }
   void SetHeight(int32_t height) { SetSize(width_, height); }
+  // A new image of width x height holding a copy of pixels: rows from the top, width words
+  // each. A size that SetSize refuses, or one of 0, raises EInvalidGraphic and leaves the
+  // bitmap as it was.
+  void AssignPixels(int32_t width, int32_t height, const uint32_t* pixels);
   TPixelFormat PixelFormat() const { return pixelFormat_; }
   void SetPixelFormat(TPixelFormat format) { pixelFormat_ = format; }
   // The row's Width() pixels; row 0 is the top row. A row outside the image raises

@@ -15,9 +15,10 @@ public:
   // than kMaxBytes bytes, raises EInvalidGraphic.
   static size_t PixelCount(int32_t width, int32_t height);
 
-  // All pixels 0. Raises EInvalidGraphic for a size that PixelCount refuses, EOutOfResources
-  // when the memory cannot be had.
-  BitmapImage(int32_t width, int32_t height);
+  // All pixels 0, or a copy of the width x height words at pixels (rows from the top), so that
+  // no pixel is written twice. Raises EInvalidGraphic for a size that PixelCount refuses,
+  // EOutOfResources when the memory cannot be had.
+  BitmapImage(int32_t width, int32_t height, const uint32_t* pixels = nullptr);
   ~BitmapImage();
   BitmapImage(const BitmapImage&) = delete;
   BitmapImage& operator=(const BitmapImage&) = delete;
@@ -30,6 +31,11 @@ public:
   void* Handle();
 
 private:
+  // Memory for pixels words, nullptr when it cannot be had; its contents are undefined.
+  static uint32_t* TakeMemory(size_t pixels);
+  // Frees memory that TakeMemory gave, or keeps it for the next image of its size.
+  static void GiveBack(uint32_t* bits, size_t pixels);
+
   [[maybe_unused]] int32_t width_;  // width_, height_ and handle_ serve the DIB section
   [[maybe_unused]] int32_t height_;
   size_t pixels_;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "Graphics.h"
 #include "SysUtils.h"
@@ -32,17 +31,11 @@ struct GdiBitmap {
 
 }  // namespace
 
-BitmapImage::BitmapImage(int32_t width, int32_t height)
-    : width_(width), height_(height), pixels_(PixelCount(width, height)) {
-  bits_ = new (std::nothrow) uint32_t[pixels_]();
-  if (!bits_) throw EOutOfResources("Out of system resources");
-}
-
 BitmapImage::~BitmapImage() {
   if (handle_)
     DeleteObject(static_cast<HBITMAP>(handle_));
   else
-    delete[] bits_;
+    GiveBack(bits_, pixels_);
 }
 
 void* BitmapImage::Handle() {
@@ -55,7 +48,7 @@ void* BitmapImage::Handle() {
     throw EOutOfResources("Out of system resources");
   }
   std::memcpy(bits, bits_, Bytes());
-  delete[] bits_;
+  GiveBack(bits_, pixels_);
   bits_ = static_cast<uint32_t*>(bits);
   handle_ = bitmap;
   return handle_;

@@ -6,15 +6,29 @@
 # bench/platform_floor.cpp), then the window region of long region strings
 # (bench/region_bench.cpp), then the whole-drive search against a bare walk of the same tree
 # and the search's candidates for a long action against a short one (bench/search_bench.cpp).
-# SWITCHES sets the number of sub-menu switches (default 200; fewer for a quick run). The benchmarks' "goal NAME: ..." lines are gathered at the end, one per goal.
+# SWITCHES sets the number of sub-menu switches (default 200; fewer for a quick run). Each stage
+# says so as it starts. The benchmarks' "goal NAME: ..." lines are gathered at the end, one per goal.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-tools/setup.sh >/dev/null
+tools/setup.sh
 source tools/arch.sh
 build=$(build_dir_for "$RUN_ARCH")
-[ -f "$build/CMakeCache.txt" ] || ARCH=$RUN_ARCH tools/build.sh >/dev/null
-cmake --build "$build" --target picture_bench menu_bench region_bench search_bench >/dev/null
+# Runs a build step quietly; its output is shown only when it fails.
+build_step() {
+  local output
+  if ! output=$("$@" 2>&1); then
+    printf '%s\n' "$output" | tail -n 40 >&2
+    echo "bench: the build failed (see above)" >&2
+    exit 1
+  fi
+}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  echo "bench: building the $RUN_ARCH programs into $(basename "$build")/ (a few minutes the first time)"
+  build_step env ARCH="$RUN_ARCH" tools/build.sh
+fi
+echo "bench: building the benchmarks"
+build_step cmake --build "$build" --target picture_bench menu_bench region_bench search_bench
 
 source tools/wine-env.sh
 goals=$(mktemp)

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "LittleEndian.h"
 
-std::vector<uint32_t> PixelBuffer;
 std::unique_ptr<TBitmap> ScratchBitmap;
 std::unique_ptr<TBitmap> BlankBitmap;
 
@@ -19,12 +19,10 @@ namespace {
 // 1032 times its own length.
 constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint64_t kMaxBlockBytes = 0x7FFFFFFF;  // stream reads count in int32
-constexpr uint32_t kFirstInflateChunk = 64 * 1024;
 
-// The compressed and the inflated block of the last read. Like PixelBuffer they keep their
-// storage between reads: a fresh allocation per picture costs more than inflating a small one.
+// The compressed block of the last read. It keeps its storage between reads: a fresh
+// allocation per picture costs more than inflating a small one.
 TMemoryStream PackedBlock;
-TMemoryStream InflatedBlock;
 
 [[noreturn]] void ReadFailure() { throw EReadError("Stream read error"); }
 [[noreturn]] void InvalidBlock() { throw EInvalidGraphic("Invalid pixel block"); }
@@ -41,12 +39,32 @@ uint32_t PictureBytes(int32_t width, int32_t height) {
   return static_cast<uint32_t>(bytes);
 }
 
-// Moves the words of PixelBuffer into the image: row by row, as the block stores them.
-void DistributePixels(TBmpArray& image, int32_t width, int32_t height) {
-  image.Pixels.Assign(PixelBuffer.data(), width, height);
-  image.Width = width;
-  image.Height = height;
-}
+// One pixel block's way into an image: the image has no size while the block is read, takes
+// the block's size when it is whole, and is left without pixels when the read fails, so no
+// half-read block is ever taken for a picture.
+class BlockRead {
+public:
+  explicit BlockRead(TBmpArray& image) : image_(image) { image.Width = image.Height = 0; }
+  ~BlockRead() {
+    if (!whole_) image_.Pixels.Reshape(0, 0);
+  }
+  BlockRead(const BlockRead&) = delete;
+  BlockRead& operator=(const BlockRead&) = delete;
+  // The image's pixels sized to the block, for the reader to fill whole.
+  uint8_t* Cells(int32_t width, int32_t height) {
+    return reinterpret_cast<uint8_t*>(image_.Pixels.Reshape(width, height));
+  }
+  // The block is whole: the image takes its size.
+  void Finish() {
+    image_.Width = image_.Pixels.Columns();
+    image_.Height = image_.Pixels.Rows();
+    whole_ = true;
+  }
+
+private:
+  TBmpArray& image_;
+  bool whole_ = false;
+};
 
 // Ends the inflate stream on every way out.
 struct InflateStream {
@@ -61,17 +79,25 @@ struct InflateStream {
 }  // namespace
 
 void TPixelGrid::SetLength(int32_t columns, int32_t rows) {
-  if (columns <= 0 || rows <= 0) columns = rows = 0;
-  cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
-  columns_ = columns;
-  rows_ = rows;
+  uint32_t* cells = Reshape(columns, rows);
+  std::fill_n(cells, static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0u);
 }
 
-void TPixelGrid::Assign(const uint32_t* rowByRow, int32_t columns, int32_t rows) {
+uint32_t* TPixelGrid::Reshape(int32_t columns, int32_t rows) {
   if (columns <= 0 || rows <= 0) columns = rows = 0;
-  cells_.assign(rowByRow, rowByRow + static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  const size_t cells = columns == 0 ? 0 : PictureBytes(columns, rows) / 4;
+  columns_ = rows_ = 0;
+  if (cells > capacity_) {
+    // The old storage goes first: two large pictures are never held at once.
+    cells_.reset();
+    capacity_ = 0;
+    cells_.reset(new (std::nothrow) uint32_t[cells]);
+    if (!cells_) throw EOutOfResources("Out of memory");
+    capacity_ = cells;
+  }
   columns_ = columns;
   rows_ = rows;
+  return cells_.get();
 }
 
 void BmpArrayInit(TBmpArray& image) {
@@ -84,17 +110,18 @@ void BmpArrayInit(TBmpArray& image) {
 }
 
 void ReadRawPixels(TStream& stream, TBmpArray& image) {
+  BlockRead read(image);
   uint8_t size[8];
   ReadExactly(stream, size, sizeof size);
   const int32_t width = LittleInt32(size), height = LittleInt32(size + 4);
   const uint32_t bytes = PictureBytes(width, height);
   if (bytes > stream.Remaining()) ReadFailure();
-  PixelBuffer.resize(bytes / 4);
-  ReadExactly(stream, PixelBuffer.data(), static_cast<int32_t>(bytes));
-  DistributePixels(image, width, height);
+  ReadExactly(stream, read.Cells(width, height), static_cast<int32_t>(bytes));
+  read.Finish();
 }
 
 void ReadPackedPixels(TStream& stream, TBmpArray& image) {
+  BlockRead read(image);
   uint8_t fields[12];
   ReadExactly(stream, fields, sizeof fields);
   const int32_t width = LittleInt32(fields), height = LittleInt32(fields + 4);
@@ -102,18 +129,17 @@ void ReadPackedPixels(TStream& stream, TBmpArray& image) {
   const uint32_t bytes = PictureBytes(width, height);
   if (length < 4) InvalidBlock();
   if (length > stream.Remaining()) ReadFailure();
+  // The pixels are taken whole before inflating, so they may claim no more than the block's
+  // zlib stream can inflate to.
   if (bytes > kMaxInflateRatio * static_cast<uint64_t>(length - 4)) ReadFailure();
 
   PackedBlock.SetSize(length);
   ReadExactly(stream, PackedBlock.Memory(), length);
-  InflatePixels(PackedBlock, InflatedBlock, bytes);
-
-  PixelBuffer.resize(bytes / 4);
-  ReadExactly(InflatedBlock, PixelBuffer.data(), static_cast<int32_t>(bytes));
-  DistributePixels(image, width, height);
+  InflatePixels(PackedBlock, read.Cells(width, height), bytes);
+  read.Finish();
 }
 
-void InflatePixels(TMemoryStream& source, TMemoryStream& target, uint32_t keep) {
+void InflatePixels(TMemoryStream& source, uint8_t* target, uint32_t keep) {
   source.SetPosition(0);
   uint8_t sizeWord[4];
   ReadExactly(source, sizeWord, sizeof sizeWord);
@@ -125,26 +151,13 @@ void InflatePixels(TMemoryStream& source, TMemoryStream& target, uint32_t keep) 
   InflateStream stream;
   stream.z.next_in = source.Memory() + 4;
   stream.z.avail_in = static_cast<uInt>(input);
-  // The kept bytes go straight into target, which grows as they come, so damaged data never
-  // claims more memory than it really inflates to; the bytes after them are dropped.
-  target.SetSize(0);
+  // The kept bytes go straight into target; the bytes after them are dropped.
   uint8_t dropped[16 * 1024];
   uint32_t produced = 0;
   while (produced < total) {
-    uint8_t* out;
-    uint32_t room;
-    if (produced < keep) {
-      if (produced == target.Size()) {
-        const uint64_t grown = std::max<uint64_t>(2 * static_cast<uint64_t>(produced), kFirstInflateChunk);
-        target.SetSize(static_cast<int64_t>(std::min<uint64_t>(keep, grown)));
-      }
-      out = target.Memory() + produced;
-      room = static_cast<uint32_t>(target.Size()) - produced;
-    } else {
-      out = dropped;
-      room = std::min<uint32_t>(sizeof dropped, total - produced);
-    }
-    stream.z.next_out = out;
+    const bool keeping = produced < keep;
+    const uint32_t room = keeping ? keep - produced : std::min<uint32_t>(sizeof dropped, total - produced);
+    stream.z.next_out = keeping ? target + produced : dropped;
     stream.z.avail_out = room;
     // Z_FINISH: a block that inflates in one call needs no sliding window (no copy, no 32 KB).
     const int result = inflate(&stream.z, Z_FINISH);
@@ -155,8 +168,6 @@ void InflatePixels(TMemoryStream& source, TMemoryStream& target, uint32_t keep) 
     if (stream.z.avail_out > 0) break;  // Z_BUF_ERROR with room left: the input is used up
   }
   if (produced < total) ReadFailure();
-  target.SetSize(keep);
-  target.SetPosition(0);
 }
 
 void BmpArrayToBitmap(TBmpArray& image) {
@@ -166,10 +177,9 @@ void BmpArrayToBitmap(TBmpArray& image) {
   }
   ScratchBitmap->Assign(*BlankBitmap);
   ScratchBitmap->SetPixelFormat(pf32bit);
-  ScratchBitmap->SetSize(image.Width, image.Height);
   assert(image.Pixels.Columns() == image.Width && image.Pixels.Rows() == image.Height);
-  const size_t rowBytes = static_cast<size_t>(image.Width) * 4;
-  for (int32_t y = 0; y < image.Height; ++y) std::memcpy(ScratchBitmap->ScanLine(y), image.Pixels.Row(y), rowBytes);
+  // Pixels holds whole rows from the top, as the bitmap does: one copy, and no clearing first.
+  ScratchBitmap->AssignPixels(image.Width, image.Height, image.Pixels.Data());
   if (!image.Bitmap) image.Bitmap = std::make_unique<TBitmap>();
   image.Bitmap->Assign(*ScratchBitmap);
 }

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -13,8 +12,8 @@
 // Damaged zlib data in a compressed pixel block.
 class EDecompressionError : public EStreamError { using EStreamError::EStreamError; };
 
-// Pixels indexed [column][row] like a two-dimensional array, stored row by row from the top so
-// that whole rows copy at memory speed.
+// Pixels indexed [column][row] like a two-dimensional array, stored row by row from the top
+// like a pixel block, so that a block is read or inflated straight into them.
 class TPixelGrid {
 public:
   class Column {
@@ -34,19 +33,23 @@ public:
 
   Column operator[](int32_t column) {
     assert(column >= 0 && column < columns_);
-    return Column(cells_.data() + column, columns_, rows_);
+    return Column(cells_.get() + column, columns_, rows_);
   }
   // Columns x rows cells, every one 0; sizes of 0 or below leave it without cells.
   void SetLength(int32_t columns, int32_t rows);
-  // Columns x rows cells taken from rowByRow, the top row first.
-  void Assign(const uint32_t* rowByRow, int32_t columns, int32_t rows);
+  // Columns x rows cells for the caller to fill whole: their values are left as they were, and
+  // the storage of an earlier, larger grid is kept. Sizes of 0 or below leave it without cells.
+  // Raises EInvalidGraphic for more than 2 GB - 1 bytes, EOutOfResources when the memory cannot
+  // be had; the grid is then without cells.
+  uint32_t* Reshape(int32_t columns, int32_t rows);
   int32_t Columns() const { return columns_; }
   int32_t Rows() const { return rows_; }
-  uint32_t* Row(int32_t row) { return cells_.data() + static_cast<size_t>(row) * static_cast<size_t>(columns_); }
-  uint32_t* Data() { return cells_.data(); }
+  uint32_t* Row(int32_t row) { return cells_.get() + static_cast<size_t>(row) * static_cast<size_t>(columns_); }
+  uint32_t* Data() { return cells_.get(); }
 
 private:
-  std::vector<uint32_t> cells_;
+  std::unique_ptr<uint32_t[]> cells_;
+  size_t capacity_ = 0;  // the cells that cells_ holds
   int32_t columns_ = 0;
   int32_t rows_ = 0;
 };
@@ -58,8 +61,6 @@ struct TBmpArray {
   std::unique_ptr<TBitmap> Bitmap;  // made from Pixels by BmpArrayToBitmap
 };
 
-// A pixel block as read, W x H words; kept between reads and resized to each picture.
-extern std::vector<uint32_t> PixelBuffer;
 // Made at the first conversion and kept: every picture is drawn into ScratchBitmap after
 // BlankBitmap, which stays empty, has been assigned to it.
 extern std::unique_ptr<TBitmap> ScratchBitmap;
@@ -67,17 +68,19 @@ extern std::unique_ptr<TBitmap> BlankBitmap;
 
 // Creates the image's bitmap: 32 bits per pixel, sized to the image when Width is above 0.
 void BmpArrayInit(TBmpArray& image);
-// Reads a raw pixel block (W, H, then W x H pixel words) into the image's Width, Height and
-// Pixels. Raises EInvalidGraphic for a size of 0 or below and EReadError when the stream holds
-// fewer than the block's bytes; nothing is allocated for such a block.
+// Reads a raw pixel block (W, H, then W x H pixel words) straight into the image's Pixels and
+// sets Width and Height. Raises EInvalidGraphic for a size of 0 or below and EReadError when the
+// stream holds fewer than the block's bytes; nothing is allocated for such a block.
+// A block that fails leaves the image without pixels, Width and Height 0.
 void ReadRawPixels(TStream& stream, TBmpArray& image);
-// Reads a compressed pixel block (W, H, C, then C bytes: the size word U and a zlib stream).
-// Raises EInvalidGraphic for a size of 0 or below, C below 4 or U below 4 x W x H, EReadError
-// when the block is cut short or its zlib stream yields fewer than U bytes, and
-// EDecompressionError for damaged zlib data.
+// Reads a compressed pixel block (W, H, C, then C bytes: the size word U and a zlib stream),
+// inflating it straight into the image's Pixels, and sets Width and Height. Raises
+// EInvalidGraphic for a size of 0 or below, C below 4 or U below 4 x W x H, EReadError when the
+// block is cut short or its zlib stream yields fewer than U bytes, and EDecompressionError for
+// damaged zlib data. A block that fails leaves the image as ReadRawPixels does.
 void ReadPackedPixels(TStream& stream, TBmpArray& image);
 // Inflates source (the size word U, then a zlib stream) into target, which receives the first
 // keep of the U inflated bytes; the rest is inflated and dropped. Raises as ReadPackedPixels.
-void InflatePixels(TMemoryStream& source, TMemoryStream& target, uint32_t keep);
+void InflatePixels(TMemoryStream& source, uint8_t* target, uint32_t keep);
 // Replaces the image's Bitmap with a bitmap of its Pixels.
 void BmpArrayToBitmap(TBmpArray& image);

@@ -2,7 +2,10 @@
 // a change with their source.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <utility>
+#include <vector>
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -105,6 +108,66 @@ TEST(Bitmap, AssignCopiesAndNeitherSideSeesTheOthersChanges) {
   third.Assign(blank);
   EXPECT_TRUE(third.Empty());
   EXPECT_EQ(third.Width(), 0);
+}
+
+TEST(Bitmap, AssignPixelsTakesACopyOfWholeRows) {
+  std::vector<uint32_t> rows{1, 2, 3, 4, 5, 6};
+  TBitmap bitmap;
+  bitmap.SetPixelFormat(pf32bit);
+  bitmap.AssignPixels(3, 2, rows.data());
+  rows[4] = 99;
+  ASSERT_EQ(bitmap.Width(), 3);
+  ASSERT_EQ(bitmap.Height(), 2);
+  EXPECT_EQ(bitmap.PixelFormat(), pf32bit);
+  const TBitmap& view = bitmap;
+  EXPECT_EQ(view.ScanLine(0)[2], 3u);
+  EXPECT_EQ(view.ScanLine(1)[0], 4u);
+  EXPECT_EQ(view.ScanLine(1)[1], 5u) << "the bitmap holds a copy";
+
+  TBitmap shared;
+  shared.Assign(bitmap);
+  bitmap.AssignPixels(1, 1, rows.data());
+  EXPECT_EQ(static_cast<const TBitmap&>(shared).ScanLine(1)[2], 6u) << "a bitmap sharing the old image keeps it";
+
+  for (auto [width, height] : {std::pair{0, 1}, std::pair{2, 0}, std::pair{65536, 65537}}) {
+    EXPECT_THROW(bitmap.AssignPixels(width, height, rows.data()), EInvalidGraphic) << width << " x " << height;
+    EXPECT_EQ(bitmap.Width(), 1);
+    EXPECT_EQ(view.ScanLine(0)[0], 1u);
+  }
+}
+
+// A large image's memory is kept when it goes and taken by the next image of its size: what
+// the new image shows is its own, never the pixels of the one before.
+TEST(Bitmap, AnImageInTheMemoryOfAFreedOneShowsOnlyItsOwnPixels) {
+  constexpr int32_t kWidth = 400, kHeight = 300;
+  std::vector<uint32_t> rows(static_cast<size_t>(kWidth) * kHeight);
+  for (size_t k = 0; k < rows.size(); ++k) rows[k] = static_cast<uint32_t>(k) | 0x80000000u;
+  auto bigFilled = [&] {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(kWidth, kHeight);
+    Fill(*bitmap, 0x40000000u);
+    return bitmap;
+  };
+  bigFilled().reset();
+  TBitmap cleared;
+  cleared.SetSize(kWidth, kHeight);
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) ASSERT_EQ(static_cast<const TBitmap&>(cleared).ScanLine(y)[x], 0u) << x << ", " << y;
+
+  bigFilled().reset();
+  TBitmap copied;
+  copied.AssignPixels(kWidth, kHeight, rows.data());
+  EXPECT_EQ(std::memcmp(static_cast<const TBitmap&>(copied).ScanLine(0), rows.data(), rows.size() * 4), 0);
+
+  // A copy made on a write to a shared image.
+  auto source = bigFilled();
+  TBitmap sharing;
+  sharing.Assign(*source);
+  bigFilled().reset();
+  sharing.ScanLine(0)[0] = 7;
+  EXPECT_EQ(static_cast<const TBitmap&>(sharing).ScanLine(kHeight - 1)[kWidth - 1],
+            static_cast<const TBitmap&>(*source).ScanLine(kHeight - 1)[kWidth - 1]);
+  EXPECT_EQ(static_cast<const TBitmap&>(*source).ScanLine(0)[0], 0x40000000u);
 }
 
 // Sizes whose bytes (4 per pixel) pass 2 GB - 1: some of them wrap to a small count in a

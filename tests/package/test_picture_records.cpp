@@ -136,6 +136,33 @@ TEST_F(PictureRecords, OnlyTheFirstPixelsOfALargerInflatedSizeAreUsed) {
   EXPECT_EQ(Pixel(picture_, 1, 0), 2u);
 }
 
+// The pixel record keeps its storage between pictures: each picture, smaller or larger than
+// the one before, comes out whole and in its own shape.
+TEST_F(PictureRecords, PicturesOfChangingSizesEachComeOutWhole) {
+  const pkgw::Pixels sizes[] = {pkgw::PatternPixels(5, 4, 10), pkgw::PatternPixels(2, 3, 20),
+                                pkgw::PatternPixels(4, 1, 30), pkgw::PatternPixels(6, 5, 40)};
+  for (int version : {6, 7}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    std::vector<MenuPicture> records;
+    for (const pkgw::Pixels& p : sizes) records.push_back(Picture(1, 0, 0, p));
+    UseRecords(records, version);
+    for (const pkgw::Pixels& p : sizes) {
+      SCOPED_TRACE(std::to_string(p.width) + " x " + std::to_string(p.height));
+      ReadTaggedImage(picture_);
+      ASSERT_EQ(picture_.Width(), p.width);
+      ASSERT_EQ(picture_.Height(), p.height);
+      ASSERT_EQ(WorkImage.Pixels.Columns(), p.width);
+      ASSERT_EQ(WorkImage.Pixels.Rows(), p.height);
+      for (int32_t y = 0; y < p.height; ++y)
+        for (int32_t x = 0; x < p.width; ++x) {
+          const uint32_t word = p.words[static_cast<size_t>(y * p.width + x)];
+          ASSERT_EQ(WorkImage.Pixels[x][y], word) << x << ", " << y;
+          ASSERT_EQ(Pixel(picture_, x, y), word) << x << ", " << y;
+        }
+    }
+  }
+}
+
 TEST_F(PictureRecords, ACopyOfAnEarlierPictureKeepsIt) {
   UseRecords({Picture(0, 0, 0, pkgw::PatternPixels(3, 2, 100)), Picture(1, 0, 0, pkgw::PatternPixels(5, 4, 200))});
   ReadTaggedImage(picture_);
@@ -199,6 +226,11 @@ TEST_F(PictureRecords, MalformedBlocksFailWithoutHarm) {
     EXPECT_FALSE(ErrorFlag);
     ASSERT_EQ(picture_.Width(), 1);
     EXPECT_EQ(Pixel(picture_, 0, 0), 0xABCDEFu);
+    // The block may have been read in part: the pixel record is left without pixels.
+    EXPECT_EQ(WorkImage.Width, 0);
+    EXPECT_EQ(WorkImage.Height, 0);
+    EXPECT_EQ(WorkImage.Pixels.Columns(), 0);
+    EXPECT_EQ(WorkImage.Pixels.Rows(), 0);
   }
 }
 
