@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,8 +164,7 @@ private:
   bool inMarqueeTick_ = false;
   bool inEndTick_ = false;
   // The latest highlight request made while another highlight ran.
-  bool highlightPending_ = false;
-  int32_t pendingHighlight_ = 0;
+  std::optional<int32_t> pendingHighlight_;
   // The select sound that each button's first highlight since the last LoadMenu found: the
   // candidate's index + 1, or their number + 1 when none exists; 0 before that highlight.
   // Looking for the files takes longer than drawing a highlight, and the files beside the

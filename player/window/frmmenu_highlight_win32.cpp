@@ -54,19 +54,18 @@ void TfrmMenuCls::HighlightButton(int32_t n) {
     // A request made while a highlight processes messages comes from newer input: it runs once
     // the running highlight is over, and the latest such request wins.
     pendingHighlight_ = n;
-    highlightPending_ = true;
     return;
   }
   FlagSet highlighting(InHighlight);
   try {
     for (;;) {
       if (n != HighlightedButton) MoveHighlight(n);
-      if (!highlightPending_) return;
-      highlightPending_ = false;
-      n = pendingHighlight_;
+      if (!pendingHighlight_) return;
+      n = *pendingHighlight_;
+      pendingHighlight_.reset();
     }
   } catch (...) {
-    highlightPending_ = false;
+    pendingHighlight_.reset();
     throw;
   }
 }

@@ -56,7 +56,7 @@ void TfrmMenuCls::AbandonLoad() {
 
 void TfrmMenuCls::LoadMenu(const std::string& menuName) {
   HighlightedButton = 0;
-  highlightPending_ = false;  // a request that a running highlight holds names an old button
+  pendingHighlight_.reset();  // a request that a running highlight holds names an old button
   CurrentMenuName = menuName;
   selectSounds_.fill(0);  // the candidates are named after CurrentMenuName
   SetVisible(false);

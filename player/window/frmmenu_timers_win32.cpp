@@ -27,12 +27,9 @@ void TfrmMenuCls::Timer1_Timer(TObject* Sender) {
 }
 
 void TfrmMenuCls::Timer2Timer(TObject* Sender) {
-  // The launcher asked for the end already; this asks again should the program still run. A
-  // tick that comes in these messages only asks.
-  if (!inEndTick_) {
-    FlagSet ending(inEndTick_);
-    Application->ProcessMessages();
-  }
+  // The launcher asked for the end already; this asks again, after the pending messages, should
+  // the program still run.
+  RunTick(inEndTick_, [] {});
   Application->Terminate();
 }
 
