@@ -13,22 +13,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 tools/setup.sh
 source tools/arch.sh
+source tools/quiet-step.sh
 build=$(build_dir_for "$RUN_ARCH")
-# Runs a build step quietly; its output is shown only when it fails.
-build_step() {
-  local output
-  if ! output=$("$@" 2>&1); then
-    printf '%s\n' "$output" | tail -n 40 >&2
-    echo "bench: the build failed (see above)" >&2
-    exit 1
-  fi
-}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   echo "bench: building the $RUN_ARCH programs into $(basename "$build")/ (a few minutes the first time)"
-  build_step env ARCH="$RUN_ARCH" tools/build.sh
+  quiet_step bench "the $RUN_ARCH build" env ARCH="$RUN_ARCH" tools/build.sh
 fi
 echo "bench: building the benchmarks"
-build_step cmake --build "$build" --target picture_bench menu_bench region_bench search_bench
+quiet_step bench "the benchmarks' build" cmake --build "$build" --target picture_bench menu_bench region_bench search_bench
 
 source tools/wine-env.sh
 goals=$(mktemp)

@@ -8,15 +8,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 tools/setup.sh
 source tools/arch.sh
+source tools/quiet-step.sh
 # Builds one architecture quietly; its output is shown only when the build fails.
 build() {
   echo "demo: building the $1 programs into $(basename "$(build_dir_for "$1")")/ (a few minutes the first time)"
-  local output
-  if ! output=$(ARCH=$1 tools/build.sh 2>&1); then
-    printf '%s\n' "$output" | tail -n 40 >&2
-    echo "demo: the $1 build failed (see above)" >&2
-    exit 1
-  fi
+  quiet_step demo "the $1 build" env ARCH="$1" tools/build.sh
 }
 build i686
 [ "$RUN_ARCH" = i686 ] || build "$RUN_ARCH"

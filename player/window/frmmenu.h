@@ -44,7 +44,6 @@ public:
   std::array<int32_t, MaxButtons + 1> CurrentFrames{};
   bool MenuReady = false;
   bool InHighlight = false;
-  bool InAnimationTick = false;
   int32_t HighlightedButton = 0;
   std::string SelectSoundFile;
   int32_t MarqueeLength = 0;
@@ -161,6 +160,8 @@ private:
   }
 
   bool exitSequenceDone_ = false;
+  // Set while a tick of the timer runs its work and processes messages (RunTick).
+  bool inAnimationTick_ = false;
   bool inMarqueeTick_ = false;
   bool inEndTick_ = false;
   // The latest highlight request made while another highlight ran.

@@ -148,7 +148,7 @@ void TfrmMenuCls::AnimateButtons() {
 }
 
 void TfrmMenuCls::Timer3_Timer(TObject* Sender) {
-  RunTick(InAnimationTick, [this] {
+  RunTick(inAnimationTick_, [this] {
     try {
       AnimateButtons();
     } catch (...) {

@@ -2,10 +2,13 @@
 // appended, into a folder and starts the copy, which then runs as the player (child mode), does
 // what a scenario asks and reports what it saw, one "name=value" line each.
 #pragma once
+#include <windows.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Forms.h"
 #include "child_process.h"
 #include "package_writer.h"
 #include "temp_folder.h"
@@ -20,6 +23,18 @@ bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
   static void name##Scenario(std::ostream& report);                                    \
   static const bool name##Registered = RegisterPlayerScenario(#name, name##Scenario);  \
   static void name##Scenario(std::ostream& report)
+
+// In the child: pumps the player's messages until done() holds; false when ms milliseconds pass
+// first.
+template <class Done> bool PumpUntil(Done done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > ms) return false;
+    Application->ProcessMessages();
+    Sleep(5);
+  }
+  return true;
+}
 
 // In the child: the sounds played so far, each named as PlayerRun::Sounds names it.
 const std::vector<std::string>& PlayedSounds();

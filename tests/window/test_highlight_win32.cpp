@@ -177,6 +177,19 @@ TEST(Highlight, LooksForEachButtonsSelectSoundOncePerLoad) {
                                                "file:mains1.wav async"}));
 }
 
+// The timer's ticks go to the window's own handler again.
+void HandTimerBack(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*)) {
+  TfrmMenuCls& form = *frmMenuCls;
+  timer.SetOnTimer([&form, tick](TObject* sender) { (form.*tick)(sender); });
+}
+
+// Frames 0 to 99 of button's normal picture, each its own colour: no step of an animation comes
+// back to the frame it started from.
+void AddHundredFrames(pkgw::Menu& menu, uint8_t button) {
+  for (int frame = 0; frame < 100; ++frame)
+    menu.pictures.push_back(Picture(button, 0, frame, SolidPixels(20, 20, static_cast<uint32_t>(frame))));
+}
+
 // Ticks of a timer whose handler takes longer than the interval: each tick's message
 // processing finds the next tick due. Counts the ticks that arrive inside another, those of them
 // that did their work (what `shown` reads changed), and the deepest nesting.
@@ -196,13 +209,9 @@ void SlowTicks(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), Shown shown, 
     --depth;
   });
   timer.SetInterval(10);
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < 400 && deepest < 5) {
-    Application->ProcessMessages();
-    Sleep(1);
-  }
+  PumpUntil([&] { return deepest >= 5; }, 400);
   timer.SetInterval(0);
-  timer.SetOnTimer([&form, tick](TObject* sender) { (form.*tick)(sender); });
+  HandTimerBack(timer, tick);
   report << "ticks=" << ticks << "\n"
          << "nested=" << nested << "\n"
          << "nestedwork=" << nestedWork << "\n"
@@ -226,9 +235,7 @@ TEST(Animation, ATickInsideAnotherTicksMessagesDoesItsWorkButProcessesNoMessages
   menu.buttons.resize(1);
   menu.buttons[0].animMode = 3;
   menu.pictures = {Picture(0, 0, 0, SolidPixels(60, 40, 0))};
-  // Frames 0 to 99: no step of the run comes back to the frame it started from.
-  for (int frame = 0; frame < 100; ++frame)
-    menu.pictures.push_back(Picture(1, 0, frame, SolidPixels(20, 20, static_cast<uint32_t>(frame))));
+  AddHundredFrames(menu, 1);
   for (const char* scenario : {"SlowAnimationTicks", "SlowMarqueeTicks"}) {
     SCOPED_TRACE(scenario);
     TempFolder folder;
@@ -273,10 +280,8 @@ void ClickInsideAFirstTick(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), s
   });
   // Watches the frames of button 2 and the title on every tick of either timer while the box
   // is open.
-  const int32_t frameBefore = form.CurrentFrames[2];
-  const std::string titleBefore = form.MarqueeText;
-  int32_t frame = frameBefore;
-  std::string title = titleBefore;
+  int32_t frame = form.CurrentFrames[2];
+  std::string title = form.MarqueeText;
   const DWORD start = GetTickCount();
   TTimer watch(nullptr);
   watch.SetOnTimer([&](TObject*) {
@@ -287,12 +292,9 @@ void ClickInsideAFirstTick(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), s
     title = form.MarqueeText;
   });
   watch.SetInterval(5);
-  while (GetTickCount() - start < 2000 && !(clicked && !MessageBoxShown() && GetTickCount() - start > 600)) {
-    Application->ProcessMessages();
-    Sleep(1);
-  }
+  PumpUntil([&] { return clicked && !MessageBoxShown() && GetTickCount() - start > 600; }, 2000);
   watch.SetInterval(0);
-  timer.SetOnTimer([&form, tick](TObject* sender) { (form.*tick)(sender); });
+  HandTimerBack(timer, tick);
   report << "clicked=" << clicked << "\n"
          << "framechanges=" << frameChanges << "\n"
          << "titlechanges=" << titleChanges << "\n";
@@ -313,15 +315,16 @@ TEST(Animation, AMessageBoxOpenedInATicksMessagesLeavesTheAnimationAndTheMarquee
   menu.buttons[1].left = 100;
   menu.buttons[1].animMode = 3;
   menu.pictures = {Picture(0, 0, 0, SolidPixels(200, 100, 0)), Picture(1, 0, 0, SolidPixels(40, 30, 0x10))};
-  for (int frame = 0; frame < 100; ++frame)
-    menu.pictures.push_back(Picture(2, 0, frame, SolidPixels(20, 20, static_cast<uint32_t>(frame))));
+  AddHundredFrames(menu, 2);
   for (const char* scenario : {"BoxInAnimationTick", "BoxInMarqueeTick"}) {
     SCOPED_TRACE(scenario);
     TempFolder folder;
     PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", scenario, 400);
     EXPECT_EQ(run.Value("error"), "");
     EXPECT_EQ(run.child.Dialogs.size(), 1u) << run.result;
-    if (!run.child.Dialogs.empty()) EXPECT_EQ(run.child.Dialogs[0].Text, "Open");
+    if (!run.child.Dialogs.empty()) {
+      EXPECT_EQ(run.child.Dialogs[0].Text, "Open");
+    }
     EXPECT_EQ(run.Value("clicked"), "1");
     // 400 ms of a 20 ms animation and a 160 ms marquee.
     EXPECT_GE(std::atoi(run.Value("framechanges").c_str()), 5) << run.result;

@@ -51,17 +51,6 @@ Menu ButtonMenu(const std::string& title, const std::vector<MenuButton>& buttons
 
 void Touch(const std::string& path) { std::ofstream(path) << "x"; }
 
-// Pumps the player's messages until done() holds; false when ms milliseconds pass first.
-template <class Done> bool PumpUntil(Done done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > ms) return false;
-    Application->ProcessMessages();
-    Sleep(5);
-  }
-  return true;
-}
-
 bool OwnedByForm(TComponent* component) {
   const std::vector<TComponent*>& owned = frmMenuCls->Components();
   return std::find(owned.begin(), owned.end(), component) != owned.end();
