@@ -132,8 +132,9 @@ private:
   // SetButtonState without the description: the picture and the record of the state; it
   // processes no messages.
   void ShowButtonState(int32_t n, int32_t state);
-  // The steps of one highlight move: the sound, the two pictures, the description.
-  void MoveHighlight(int32_t n);
+  // The steps of one highlight move: the sound, the two pictures, the description. True when
+  // it showed button n's description: no newer request was waiting by then.
+  bool MoveHighlight(int32_t n);
   void PlaySelectSound(int32_t n);
   // The selected button's keyboard button, else its push-button, takes the focus.
   void FocusSelectedButton();
@@ -141,7 +142,8 @@ private:
   // control's event began.
   bool IsButtonControl(const TObject* control, int32_t n) const;
   bool SelectSenderButton(TObject* Sender, int32_t& n);
-  // Button n becomes the selected and the highlighted button.
+  // Button n becomes the selected button and asks for the highlight, which moves at once, or,
+  // inside another highlight's messages, once that highlight ends.
   void SelectButton(int32_t n) {
     SelectedButton = n;
     HighlightButton(n);
@@ -154,6 +156,9 @@ private:
   void RunTick(bool& inTick, const std::function<void()>& work);
   // Ends a drag of the window by its background: no origin, and the default cursor.
   void EndDrag();
+  // One pointer move over the background or the description: the highlight leaves the
+  // buttons, and a drag moves the window.
+  void MoveOverBackground(TShiftState Shift, int32_t X, int32_t Y);
   // An event handler that runs a method of this window with the event's arguments.
   template <class... Args> std::function<void(Args...)> Handler(void (TfrmMenuCls::*method)(Args...)) {
     return [this, method](Args... args) { (this->*method)(args...); };
@@ -166,6 +171,13 @@ private:
   bool inEndTick_ = false;
   // The latest highlight request made while another highlight ran.
   std::optional<int32_t> pendingHighlight_;
+  // The latest background move that came while the background's handler ran: its shift state
+  // and its place in the control moved over, plus the window's place on the screen.
+  struct BackgroundMove {
+    TShiftState shift;
+    int32_t screenX, screenY;
+  };
+  std::optional<BackgroundMove> pendingBackgroundMove_;
   // The select sound that each button's first highlight since the last LoadMenu found: the
   // candidate's index + 1, or their number + 1 when none exists; 0 before that highlight.
   // Looking for the files takes longer than drawing a highlight, and the files beside the

@@ -58,19 +58,26 @@ void TfrmMenuCls::HighlightButton(int32_t n) {
   }
   FlagSet highlighting(InHighlight);
   try {
+    // Whether the description is the settled highlight's: a button's own move shows it when
+    // nothing newer waits; the default that goes with no highlight is shown by the caller that
+    // asked for none (the background), but not for a request that waited.
+    bool described = true;
+    bool ownRequest = true;
     for (;;) {
-      if (n != HighlightedButton) MoveHighlight(n);
-      if (!pendingHighlight_) return;
+      if (n != HighlightedButton) described = MoveHighlight(n) || (n < 0 && ownRequest);
+      if (!pendingHighlight_) break;
       n = *pendingHighlight_;
       pendingHighlight_.reset();
+      ownRequest = false;
     }
+    if (!described) ShowDescription(HighlightedButton > 0 ? HighlightedButton : -2);
   } catch (...) {
     pendingHighlight_.reset();
     throw;
   }
 }
 
-void TfrmMenuCls::MoveHighlight(int32_t n) {
+bool TfrmMenuCls::MoveHighlight(int32_t n) {
   if (n >= 0) PlaySelectSound(n);
   {
     // The old button's picture and the new one's are drawn together, at once, before the new
@@ -82,13 +89,17 @@ void TfrmMenuCls::MoveHighlight(int32_t n) {
   // Recorded with the pictures: the events that run in the messages below see the highlight
   // as the window shows it.
   HighlightedButton = n;
+  bool described = false;
   if (n > 0) {
-    // The rest of SetButtonState(n, 1, true): its state is recorded above. A menu load in
-    // those messages has shown its own description.
+    // The rest of SetButtonState(n, 1, true): its state is recorded above. The description
+    // follows only while nothing newer has asked for another highlight: that request decides
+    // it once it has run. A menu load in these messages has shown its own.
     Application->ProcessMessages();
-    if (HighlightedButton == n) ShowDescription(n);
+    described = !pendingHighlight_ && HighlightedButton == n;
+    if (described) ShowDescription(n);
   }
   Application->ProcessMessages();
+  return described;
 }
 
 void TfrmMenuCls::ShowDescription(int32_t n) {
@@ -118,7 +129,8 @@ void TfrmMenuCls::ShowDescription(int32_t n) {
 
 void TfrmMenuCls::AnimateButtons() {
   if (!MenuReady) return;
-  // The frames that change are marked for redrawing together; Timer3_Timer then paints them.
+  // The frames that change are marked for redrawing together; the window paints them in the
+  // next messages processed: the tick's own, or those of the loop a nested tick came in.
   TFormUpdate update(*this);
   for (int32_t b = 1; b <= MenuRecord.ButtonCount; ++b) {
     const int32_t s = ButtonStates[b];

@@ -68,7 +68,30 @@ void TfrmMenuCls::MenBckMouseDown(TObject*, TMouseButton Button, TShiftState, in
 }
 
 void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState Shift, int32_t X, int32_t Y) {
-  if (InMouseMove) return;
+  if (InMouseMove) {
+    // A move that comes while the handler processes messages is newer input: the latest such
+    // move is handled once the running one ends. Its place is kept relative to the screen,
+    // since the running move may still drag the window.
+    pendingBackgroundMove_ = BackgroundMove{Shift, X + Left(), Y + Top()};
+    return;
+  }
+  try {
+    for (;;) {
+      MoveOverBackground(Shift, X, Y);
+      if (!pendingBackgroundMove_) return;
+      const BackgroundMove next = *pendingBackgroundMove_;
+      pendingBackgroundMove_.reset();
+      Shift = next.shift;
+      X = next.screenX - Left();
+      Y = next.screenY - Top();
+    }
+  } catch (...) {
+    pendingBackgroundMove_.reset();
+    throw;
+  }
+}
+
+void TfrmMenuCls::MoveOverBackground(TShiftState Shift, int32_t X, int32_t Y) {
   {
     FlagSet moving(InMouseMove);
     try {
@@ -76,7 +99,10 @@ void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState Shift, int32_t X, int32_
     } catch (const std::exception&) {
       // Leaving the buttons goes on without the highlight.
     }
-    ShowDescription(-2);
+    // The default description, unless the highlight is still settling (this move came in a
+    // highlight's messages: it shows the description when it ends) or a newer move over a
+    // button, handled in the messages above, took it.
+    if (!InHighlight && HighlightedButton <= 0) ShowDescription(-2);
   }
   // A drag lasts to the release of a mouse button; a release that the window never got (a modal
   // loop or a popup menu's loop took it) shows in a move without the left button.

@@ -32,7 +32,8 @@ struct InputStep {
 };
 
 // Runs the steps in the player and reports "step<i>=<state>" for each handled step. "lit=" names
-// the picture buttons that show other than their normal picture ("-" for none). A launch
+// the picture buttons that show other than their normal picture ("-" for none); "accpic=" and
+// "accshows=" the description picture's visibility and picture, "desc=" the description text. A launch
 // shows in the state as "launched=<button>:<its state>" when the launch played that button's
 // click file ("click<n>.wav" beside the program); a click of a text or Windows button waits
 // for its deferred launch ("deferred=1"). A watched control is "alive" until it is freed, then

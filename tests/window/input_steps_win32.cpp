@@ -110,7 +110,8 @@ std::string State(const RECT& start) {
   for (int32_t n = 1; n <= menu.ButtonCount; ++n)
     if (menu.Buttons[n].Kind == kindPicture) out << " pic" << n << "=" << Shown(menu.Buttons[n].ImgBtn);
   out << " lit=" << Lit();
-  out << " accpic=" << menu.AccText->Visible() << " accshows=" << Shown(menu.AccText) << " pending=" << form.PendingLaunch
+  out << " accpic=" << menu.AccText->Visible() << " accshows=" << Shown(menu.AccText)
+      << " desc=" << menu.lblAccText->Caption() << " pending=" << form.PendingLaunch
       << " timer5=" << form.Timer5->Interval() << " buttons=" << menu.ButtonCount << " menu=" << form.CurrentMenuName
       << " watched=" << watched;
   return out.str();

@@ -108,6 +108,13 @@ const std::vector<InputStep>& DragSteps() {
       {Input::Move, 205, 105, "hl=-1 accpic=0 sel=1"},
       {Input::Move, 25, 25, "hl=1"},
       {Input::Move, 160, 160, "hl=-1"},
+      // A drag move that comes while the one before it clears the keys' highlight is handled
+      // after it, from the place the pointer had then: the window follows the pointer.
+      {Input::Key, VK_TAB, 0, "hl=1"},
+      {Input::LeftDown, 10, 20, "drag=2 moved=7,-1"},
+      {Input::Move, 15, 23, "", "", false},
+      {Input::Move, 22, 27, "drag=2 hl=-1 lit=- moved=19,6"},
+      {Input::LeftUp, 22, 27, "drag=0"},
   };
   return steps;
 }
@@ -309,11 +316,24 @@ TEST(Input, TabArrowsAndDigitsMoveTheFocusAndItsButtonIsHighlighted) {
 const std::vector<InputStep>& MovedHighlightSteps() {
   static const std::vector<InputStep> steps = {
       {Input::Move, 200, 10, "hl=-1 lit=-"},
+      // Moves that come at once: the highlight and the description follow the last. Onto
+      // button 1, then the background; from button 4 over the background onto button 1.
+      {Input::Move, 25, 25, "", "", false},
+      {Input::Move, 200, 12, "hl=-1 lit=- accpic=0 desc=Default"},
+      {Input::Move, 25, 105, "hl=4 desc=Default"},
+      {Input::Move, 200, 14, "", "", false},
+      {Input::Move, 25, 25, "hl=1 lit=1 accpic=1 accshows=13 desc=One"},
+      // A move over button 1 and then one over the background, both inside the background's
+      // own handler: the background move, the latest, leaves no button lit.
+      {Input::Move, 25, 105, "hl=4"},
+      {Input::Move, 200, 16, "", "", false},
+      {Input::Move, 25, 25, "", "", false},
+      {Input::Move, 200, 18, "hl=-1 lit=- accpic=0 desc=Default"},
       // A keyboard button's focus, then the pointer on the background or over button 1.
       {Input::Key, VK_TAB, 0, "", "", false},
-      {Input::Move, 200, 12, "focus=KeyBtn001 hl=-1 lit=-"},
+      {Input::Move, 200, 12, "focus=KeyBtn001 hl=-1 lit=- accpic=0 desc=Default"},
       {Input::ShiftKey, VK_TAB, 0, "", "", false},
-      {Input::Move, 25, 25, "focus=KeyBtn004 hl=1 sel=1 lit=1 pic4=40"},
+      {Input::Move, 25, 25, "focus=KeyBtn004 hl=1 sel=1 lit=1 pic4=40 accpic=1 accshows=13 desc=One"},
       // Focus changes that come inside the first one's messages: the last focus wins.
       {Input::Key, VK_TAB, 0, "", "", false},
       {Input::Key, VK_TAB, 0, "", "", false},
