@@ -1,6 +1,6 @@
 // Runs the launcher's path and name rules on arbitrary texts: the missing-target candidates,
-// the backward search against a plain scan, the viewer-name normalisation, the viewer demand,
-// the browser's folders and the search queue.
+// the names that no file can have, the backward search against a plain scan, the viewer-name
+// normalisation, the viewer demand, the browser's folders and the search queue.
 //
 // Input: a start byte for the backward search, then NUL-separated texts: a target path, a
 // program folder, a name and a version (a missing text is empty).
@@ -58,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string &path = fields[0], &folder = fields[1], &name = fields[2], &version = fields[3];
 
   CheckCandidates(path, folder);
+  // A name that no file can have is one that no listing gives, and so is every name that a tree
+  // search passes over even as the first entry of a listing.
+  FUZZ_CHECK(!NoFileCanHaveName(name) || NoListedEntryHasName(name));
+  FUZZ_CHECK(!SkipsListedEntry(folder, name, true) || NoFileCanHaveName(name));
   const std::string dir = ExtractFileDir(path);
   FUZZ_CHECK(path.compare(0, dir.size(), dir) == 0);
 

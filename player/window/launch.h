@@ -58,8 +58,9 @@ extern bool SearchCancelled;
 // Where a missing target's file is: beside the player, in the target's folders on the player's
 // drive, in the target's parent folders, below the player's folder, and at last anywhere on the
 // player's drive. The path found; the lower-cased file name alone when the user cancelled the
-// whole-drive search; the path unchanged when nothing was found, and at once, without a search,
-// for a name that no file can have (NoFileCanHaveName).
+// whole-drive search; the path unchanged when nothing was found, at once, without a search, for
+// a name that no file can have (NoFileCanHaveName), and without the tree searches for one that
+// no listing gives (NoListedEntryHasName).
 std::string FindMissingTarget(const std::string& path);
 // Searches breadth-first from start (ending in "\") for a file or folder whose lower-cased name
 // is name. The entry's path when found; "-1" when every folder was searched; name alone when the

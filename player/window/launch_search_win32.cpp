@@ -111,7 +111,7 @@ std::string SearchTree(const std::string& name, bool wholeDrive, const std::stri
 std::string FindMissingTarget(const std::string& path) {
   Application->ProcessMessages();
   const std::string name = LowerCase(ExtractFileName(path));
-  // No listed entry bears such a name, so no pass could find it: the drive is not walked.
+  // No file has such a name, so no pass could find it.
   if (NoFileCanHaveName(name)) return path;
   std::string hit;
   if (ForEachMissingTargetCandidate(path, ProgramFolder, [&](const std::string& candidate) {
@@ -120,6 +120,8 @@ std::string FindMissingTarget(const std::string& path) {
         return true;
       }))
     return hit;
+  // No listing gives such a name: the tree is not walked.
+  if (NoListedEntryHasName(name)) return path;
   hit = SearchTree(name, false, ProgramFolder);
   if (hit != "-1") return hit;
   hit = SearchTree(name, true, ProgramFolder.substr(0, 2) + "\\");

@@ -1,5 +1,6 @@
 #include "search_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "SysUtils.h"
@@ -7,8 +8,21 @@
 
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
 
+namespace {
+// True for a character that the system allows in no file name.
+bool NoNameHolds(char c) {
+  const unsigned char code = static_cast<unsigned char>(c);
+  return (code >= 1 && code <= 31) || c == '<' || c == '>' || c == '"' || c == '|';
+}
+}  // namespace
+
 bool NoFileCanHaveName(const std::string& name) {
-  return name.empty() || name.size() > kLongestEntryName || HasWildcard(name);
+  return name.empty() || name.size() > kLongestEntryName || name == "." || name == ".." || HasWildcard(name) ||
+         std::any_of(name.begin(), name.end(), NoNameHolds);
+}
+
+bool NoListedEntryHasName(const std::string& name) {
+  return NoFileCanHaveName(name) || name.find('/') != std::string::npos;
 }
 
 static_assert(kLongestEntryName <= kLongestPath, "a name that a file can have fits a path");

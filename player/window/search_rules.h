@@ -1,5 +1,5 @@
-// The missing-target search's rules that need no file system: the candidate files of its first
-// three passes and which listed entries a tree search looks at.
+// The missing-target search's rules that need no file system: which names it looks for, the
+// candidate files of its first three passes and which listed entries a tree search looks at.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -12,9 +12,14 @@ bool HasWildcard(const std::string& text);
 // The longest name of an entry that a folder listing gives: the system's listing record holds
 // MAX_PATH (260) characters with the closing zero.
 constexpr size_t kLongestEntryName = 259;
-// True when no file or folder can bear the name, so that no search could find it: an empty
-// name, a name longer than kLongestEntryName, or one holding a wildcard.
+// True when the name is empty, longer than kLongestEntryName, "." or "..", or holds a wildcard,
+// "<", ">", "\"", "|" or a control character (1 to 31): the system gives no file or folder such
+// a name, so no pass of the search looks for it. A name with ":" or "/" is not among them: ":"
+// may open a stream of an existing file, and "/" is read as "\".
 bool NoFileCanHaveName(const std::string& name);
+// True when the name is one that no file can have or holds "/": no folder listing gives such a
+// name, so the tree searches do not look for it.
+bool NoListedEntryHasName(const std::string& name);
 
 // The files the first three passes try for a missing target, in order: the program folder;
 // the target's folders (lower-cased) on the program's drive, from the longest; the target's

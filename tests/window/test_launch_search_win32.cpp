@@ -176,6 +176,17 @@ TEST_F(SearchTest, ANameThatNoFileCanHaveEndsTheSearchAtOnce) {
       {"X:\\docs\\" + std::string(MAX_PATH, 'n'), false},
       {"X:\\docs\\*.txt", false},
       {"X:", false},
+      {"X:\\docs\\.", false},
+      {"X:\\docs\\..", false},
+      {"X:\\docs\\a<b.txt", false},
+      {"X:\\docs\\a>b.txt", false},
+      {"X:\\docs\\a\"b.txt", false},
+      {"X:\\docs\\a|b.txt", false},
+      {"X:\\docs\\a\x01" "b.txt", false},
+      {"X:\\docs\\a\x1F" "b.txt", false},
+      // The system reads "/" as "\", so the passes beside the player and up the target's folders
+      // still look for it, but no listing gives such a name: the drive is not walked.
+      {"X:\\docs/a.txt", false},
       // The longest name a listing gives: not beside the player, so the drive is walked.
       {"X:\\docs\\" + std::string(MAX_PATH - 1, 'n'), true},
   };
@@ -299,6 +310,7 @@ TEST_F(SearchTest, TheFivePassesInTheirOrder) {
       {"over the whole drive", {"other\\place\\X.txt"}, "X:\\a\\x.txt", "@other\\place\\X.txt"},
       {"nowhere", {}, "X:\\a\\x.txt", "X:\\a\\x.txt"},
       {"only a hidden file beside the player", {"Menu\\h.txt*"}, "X:\\h.txt", "X:\\h.txt"},
+      {"a name with \"/\" beside the player", {"Menu\\docs\\a.txt"}, "X:\\docs/A.txt", "@Menu\\docs/a.txt"},
   };
   auto expand = [&](const std::string& text) { return text[0] == '@' ? Root() + text.substr(1) : text; };
   for (const Case& c : cases) {

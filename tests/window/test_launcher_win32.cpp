@@ -173,7 +173,7 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
   std::string mail = "mailto:someone@example.com?subject=A long letter&body=";  // a mail address of 330
   while (mail.size() < 330) mail += "Line of the letter. ";
   mail.resize(330);
-  const std::vector<Row> rows = {
+  std::vector<Row> rows = {
       {"%probe.exe", "a b", 0, 0, 0, "p", "shell:open|" + p + "probe.exe|\"a b\"|" + p + "|1;" + click,
        "min:0,wait:0,minflag:0,busy:0,ar:0,held:none,given:0,previous:-"},
       {"%NOPROC%%CD%:\\tools\\run.bat", "x", 0, 0, 0, "", "shell:open|" + d + ":\\tools\\run.bat||" + d + ":\\tools\\|0;" + click,
@@ -210,11 +210,15 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
       // An address is no file name: longer than MAX_PATH, it still reaches the shell.
       {mail, "", 0, -1, -1, "", "shell:open|" + mail + "|||1;" + click,
        "min:1,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
-      // A wildcard names no file, although "a.txt" matches it: missing, and no search could
-      // find it.
-      {"%docs\\*.txt", "", 0, 0, -1, "2", click + ";shell:open|" + p + "docs\\*.txt||" + p + "docs\\|1",
-       "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"},
   };
+  // Names that no file can have: missing, and no search could find them. A wildcard among them,
+  // although "a.txt" matches it.
+  const std::vector<std::string> namesOfNoFile = {"*.txt", ".", "..", "a<b.exe", "a>b.exe", "a\"b.exe",
+                                                  "a|b.exe", "a\x01" "b.exe", "a\x1F" "b.exe"};
+  for (const std::string& name : namesOfNoFile)
+    rows.push_back({"%docs\\" + name, "", 0, 0, -1, "2",
+                    click + ";shell:open|" + p + "docs\\" + name + "||" + p + "docs\\|1",
+                    "min:0,wait:0,minflag:-1,busy:0,ar:0,held:none,given:-,previous:-"});
   std::vector<MenuButton> buttons;
   for (const Row& row : rows) {
     MenuButton button = Button(row.action, row.parameters);
@@ -238,7 +242,7 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
     DialogIcon icon;
     std::string text;
   };
-  const std::vector<Message> messages = {
+  std::vector<Message> messages = {
       {DialogIcon::Information, "Line one\rLine two"},
       {DialogIcon::Warning, "Could not find menu:\rsub.mnu"},
       {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%gone.exe"},
@@ -246,8 +250,9 @@ TEST(Launcher, HandsEachKindOfTargetToTheShellAndFinishesAsTheButtonSays) {
        "You do not appear to have a suitable viewer (or version) able to open the file:\r\n\r\n%doc.xyz"},
       {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%" + longName},
       {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r\\" + unlistedName},
-      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r\\" + longestListedName},
-      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%docs\\*.txt"}};
+      {DialogIcon::Information, "Orvandel cannot find the specified file:\r\r\\" + longestListedName}};
+  for (const std::string& name : namesOfNoFile)
+    messages.push_back({DialogIcon::Information, "Orvandel cannot find the specified file:\r\r%docs\\" + name});
   ASSERT_EQ(run.child.Dialogs.size(), messages.size()) << run.result;
   for (size_t i = 0; i < messages.size(); ++i) {
     EXPECT_EQ(run.child.Dialogs[i].Icon, messages[i].icon) << i;

@@ -35,6 +35,8 @@ TEST(MissingTargetCandidates, TheProgramFolderThenTheSameFoldersOnItsDriveThenTh
       {"\"\\\\\" runs in the target", "D:\\a\\\\b\\C.txt", "E:\\",
        {"E:\\c.txt", "E:\\b\\c.txt", "E:\\c.txt", "D:\\c.txt"}},
       {"a wildcard name", "D:\\Docs\\*.pdf", "E:\\", {}},
+      {"a name with \"|\"", "D:\\Docs\\a|b.pdf", "E:\\", {}},
+      {"a name \"..\"", "D:\\Docs\\..", "E:\\", {}},
       {"a wildcard folder", "D:\\Do?s\\x.pdf", "E:\\", {"E:\\x.pdf", "E:\\x.pdf", "D:\\x.pdf"}},
       // An empty name is no file's: the folders alone are no candidates.
       {"only \"\\\"", "\\", "E:\\", {}},
@@ -48,22 +50,37 @@ TEST(MissingTargetCandidates, TheProgramFolderThenTheSameFoldersOnItsDriveThenTh
     EXPECT_EQ(MissingTargetCandidates(c.path, c.programFolder), c.candidates) << c.what;
 }
 
-TEST(NoFileCanHaveName, EmptyLongerThanAListedNameOrAWildcard) {
+TEST(NoFileCanHaveName, EmptyTooLongDotsOrACharacterThatNoNameHolds) {
   struct Case {
     std::string name;
     bool noFile;
+    bool noListedEntry;
   } cases[] = {
-      {"guide.pdf", false},
-      {"", true},
-      {std::string(259, 'n'), false},
-      {std::string(260, 'n'), true},
-      {"*.pdf", true},
-      {"guide.pd?", true},
-      {std::string(258, 'n') + "*", true},
-      {"\xC4rger.txt", false},
+      {"guide.pdf", false, false},
+      {"", true, true},
+      {std::string(259, 'n'), false, false},
+      {std::string(260, 'n'), true, true},
+      {"*.pdf", true, true},
+      {"guide.pd?", true, true},
+      {std::string(258, 'n') + "*", true, true},
+      {"\xC4rger.txt", false, false},
+      {".", true, true},
+      {"..", true, true},
+      {".profile", false, false},
+      {"a<b.txt", true, true},
+      {"a>b.txt", true, true},
+      {"a\"b.txt", true, true},
+      {"a|b.txt", true, true},
+      {"a\x01" "b.txt", true, true},
+      {"a\x1F" "b.txt", true, true},
+      {"a b.txt", false, false},
+      // The system reads "/" as "\": such a path can lead to a file, but no listing gives the name.
+      {"docs/a.txt", false, true},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(NoFileCanHaveName(c.name), c.noFile) << c.name.size() << " characters: " << c.name.substr(0, 20);
+    EXPECT_EQ(NoListedEntryHasName(c.name), c.noListedEntry) << c.name.size() << " characters: " << c.name.substr(0, 20);
+  }
 }
 
 TEST(MissingTargetCandidates, NoneIsLongerThanAPathHoweverLongTheTarget) {
