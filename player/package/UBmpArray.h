@@ -31,6 +31,11 @@ public:
     [[maybe_unused]] int32_t rows_;  // for the bounds assertion
   };
 
+  TPixelGrid() = default;
+  // The moved-from grid is left without cells and without storage.
+  TPixelGrid(TPixelGrid&& other) noexcept;
+  TPixelGrid& operator=(TPixelGrid&& other) noexcept;
+
   Column operator[](int32_t column) {
     assert(column >= 0 && column < columns_);
     return Column(cells_.get() + column, columns_, rows_);
@@ -42,8 +47,12 @@ public:
   // Raises EInvalidGraphic for more than 2 GB - 1 bytes, EOutOfResources when the memory cannot
   // be had; the grid is then without cells.
   uint32_t* Reshape(int32_t columns, int32_t rows);
+  // Leaves the grid without cells and gives its storage back.
+  void Release();
   int32_t Columns() const { return columns_; }
   int32_t Rows() const { return rows_; }
+  // The cells its storage holds, the current ones and any kept from a larger grid.
+  size_t Capacity() const { return capacity_; }
   uint32_t* Row(int32_t row) { return cells_.get() + static_cast<size_t>(row) * static_cast<size_t>(columns_); }
   uint32_t* Data() { return cells_.get(); }
 
@@ -71,16 +80,21 @@ void BmpArrayInit(TBmpArray& image);
 // Reads a raw pixel block (W, H, then W x H pixel words) straight into the image's Pixels and
 // sets Width and Height. Raises EInvalidGraphic for a size of 0 or below and EReadError when the
 // stream holds fewer than the block's bytes; nothing is allocated for such a block.
-// A block that fails leaves the image without pixels, Width and Height 0.
+// A block that fails leaves the image without pixels and without their storage, Width and
+// Height 0.
 void ReadRawPixels(TStream& stream, TBmpArray& image);
 // Reads a compressed pixel block (W, H, C, then C bytes: the size word U and a zlib stream),
-// inflating it straight into the image's Pixels, and sets Width and Height. Raises
-// EInvalidGraphic for a size of 0 or below, C below 4 or U below 4 x W x H, EReadError when the
-// block is cut short or its zlib stream yields fewer than U bytes, and EDecompressionError for
-// damaged zlib data. A block that fails leaves the image as ReadRawPixels does.
+// inflating it into the image's Pixels, and sets Width and Height. Raises EInvalidGraphic for a
+// size of 0 or below, C below 4 or U below 4 x W x H, EReadError when the block is cut short, U
+// is more than its zlib stream can inflate to or the stream yields fewer than U bytes, and
+// EDecompressionError for damaged zlib data. A block that fails leaves the image as
+// ReadRawPixels does.
 void ReadPackedPixels(TStream& stream, TBmpArray& image);
-// Inflates source (the size word U, then a zlib stream) into target, which receives the first
-// keep of the U inflated bytes; the rest is inflated and dropped. Raises as ReadPackedPixels.
-void InflatePixels(TMemoryStream& source, uint8_t* target, uint32_t keep);
+// Inflates source (the size word U, then a zlib stream) into target as a width x height grid,
+// which receives the first 4 x W x H of the U inflated bytes; the rest is inflated and dropped.
+// U is checked before any cell is taken. A picture larger than real menus' pictures takes its
+// memory only as its bytes come out. Raises as ReadPackedPixels; target may then hold part of the
+// block.
+void InflatePixels(TMemoryStream& source, TPixelGrid& target, int32_t width, int32_t height);
 // Replaces the image's Bitmap with a bitmap of its Pixels.
 void BmpArrayToBitmap(TBmpArray& image);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
+
 #include "test_menu_stream.h"
 #ifndef _WIN32
 #include "NativeRecords.h"
@@ -14,10 +16,11 @@ using pkgw::Bytes;
 using pkgw::MenuPicture;
 using pkgw::Picture;
 
-Bytes Deflate(const Bytes& data) {
+// Level 0 stores the bytes: the stream is as long as what it inflates to.
+Bytes Deflate(const Bytes& data, int level = 6) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   Bytes out(size);
-  compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), 6);
+  compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), level);
   out.resize(size);
   return out;
 }
@@ -26,6 +29,15 @@ Bytes WordBytes(const std::vector<uint32_t>& words) {
   pkgw::ByteWriter w;
   for (uint32_t word : words) w.U32(word);
   return w.bytes();
+}
+
+// A compressed block of 16384 x 16400 pixels, 1 GB: U is 4 W H when size is 0, and stream, of
+// about 1 MB, is long enough for C to allow such a picture.
+void ClaimAGigabyte(MenuPicture& p, uint32_t size, Bytes stream) {
+  p.storedWidth = 16384;
+  p.storedHeight = 16400;
+  p.storedSize = size != 0 ? size : 4u * 16384 * 16400;
+  p.zlibStream = std::move(stream);
 }
 
 class PictureRecords : public MenuStreamTest {
@@ -46,6 +58,19 @@ protected:
     MenuVersion = version;
   }
   static uint32_t Pixel(const TBitmap& bitmap, int32_t x, int32_t y) { return bitmap.ScanLine(y)[x]; }
+  // The picture last read is p, whole, in the caller's bitmap and in the pixel record.
+  void ExpectPicture(const pkgw::Pixels& p) {
+    ASSERT_EQ(picture_.Width(), p.width);
+    ASSERT_EQ(picture_.Height(), p.height);
+    ASSERT_EQ(WorkImage.Pixels.Columns(), p.width);
+    ASSERT_EQ(WorkImage.Pixels.Rows(), p.height);
+    const size_t rowBytes = static_cast<size_t>(p.width) * 4;
+    for (int32_t y = 0; y < p.height; ++y) {
+      const uint32_t* row = p.words.data() + static_cast<size_t>(y) * p.width;
+      ASSERT_EQ(std::memcmp(picture_.ScanLine(y), row, rowBytes), 0) << "bitmap row " << y;
+      ASSERT_EQ(std::memcmp(WorkImage.Pixels.Row(y), row, rowBytes), 0) << "pixel record row " << y;
+    }
+  }
   TBitmap picture_;
 };
 
@@ -204,6 +229,18 @@ TEST_F(PictureRecords, MalformedBlocksFailWithoutHarm) {
       {"W H of more than 2 GB", 7, [](MenuPicture& p) { p.storedWidth = p.storedHeight = 0x10000; }, Invalid},
       {"raw pixels beyond the stream", 6, [](MenuPicture& p) { p.storedHeight = 3; }, Read},
       {"raw picture far beyond the stream", 6, [](MenuPicture& p) { p.storedWidth = p.storedHeight = 20000; }, Read},
+      // Blocks of 1 MB that claim a picture of 1 GB, which their C allows.
+      {"U below 4 W H of a 1 GB picture", 7, [](MenuPicture& p) { ClaimAGigabyte(p, 4, Bytes(1'100'000, 0)); }, Invalid},
+      {"damaged zlib data of a 1 GB picture", 7, [](MenuPicture& p) { ClaimAGigabyte(p, 0, Bytes(1'100'000, 0)); }, Decompression},
+      {"a stream that ends long before its 1 GB", 7,
+       [](MenuPicture& p) { ClaimAGigabyte(p, 0, Deflate(Bytes(1'100'000, 9), 0)); }, Read},
+      {"damaged zlib data of a 500 x 500 picture", 7,
+       [](MenuPicture& p) {
+         p.storedWidth = p.storedHeight = 500;
+         p.storedSize = 1'000'000;
+         p.zlibStream = Bytes(1000, 0);
+       },
+       Decompression},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,6 +259,8 @@ TEST_F(PictureRecords, MalformedBlocksFailWithoutHarm) {
       EXPECT_STREQ(e.what(), "Stream read error");
     } catch (const EDecompressionError&) {
       EXPECT_EQ(c.error, Decompression);
+    } catch (const Exception& e) {
+      ADD_FAILURE() << "raised " << e.what();
     }
     EXPECT_FALSE(ErrorFlag);
     ASSERT_EQ(picture_.Width(), 1);
@@ -231,7 +270,64 @@ TEST_F(PictureRecords, MalformedBlocksFailWithoutHarm) {
     EXPECT_EQ(WorkImage.Height, 0);
     EXPECT_EQ(WorkImage.Pixels.Columns(), 0);
     EXPECT_EQ(WorkImage.Pixels.Rows(), 0);
+    EXPECT_EQ(WorkImage.Pixels.Capacity(), 0u) << "what the block took is given back";
   }
+}
+
+// A block that failed costs the pictures after it nothing: each, of another size, comes out
+// whole in storage of its own size. The 9 MB one, larger than what is taken before it
+// inflates, collects in pieces first; its stream inflates to more than its pixels.
+TEST_F(PictureRecords, PicturesAfterFailedBlocksComeOutWhole) {
+  MenuPicture damaged = Picture(1, 0, 0, pkgw::SolidPixels(500, 500, 0));
+  damaged.zlibStream = Bytes(1000, 0);
+  MenuPicture cutShort = Picture(1, 0, 0, pkgw::Pixels{});
+  ClaimAGigabyte(cutShort, 0, Deflate(Bytes(1'100'000, 9), 0));
+  const pkgw::Pixels small = pkgw::PatternPixels(7, 5, 10), large = pkgw::PatternPixels(1500, 1500, 20);
+  MenuPicture largeAndMore = Picture(2, 0, 0, large);
+  std::vector<uint32_t> words = large.words;
+  words.insert(words.end(), {1, 2, 3});
+  largeAndMore.zlibStream = Deflate(WordBytes(words), 1);
+  largeAndMore.storedSize = static_cast<uint32_t>(words.size() * 4);
+  const pkgw::Pixels* sequence[] = {nullptr, &small, nullptr, &large, nullptr, &small};
+  UseRecords({damaged, Picture(1, 0, 0, small), cutShort, largeAndMore, damaged, Picture(1, 0, 0, small)});
+  for (const pkgw::Pixels* p : sequence) {
+    if (!p) {
+      EXPECT_THROW(ReadTaggedImage(picture_), EStreamError);
+      EXPECT_EQ(WorkImage.Pixels.Capacity(), 0u) << "what the failed block took is given back";
+      continue;
+    }
+    SCOPED_TRACE(std::to_string(p->width) + " x " + std::to_string(p->height));
+    ReadTaggedImage(picture_);
+    ExpectPicture(*p);
+    EXPECT_EQ(WorkImage.Pixels.Capacity(), static_cast<size_t>(p->width) * p->height);
+  }
+}
+
+TEST(PixelGrid, ASizeItRefusesLeavesItWithoutCells) {
+  TPixelGrid grid;
+  grid.Reshape(3, 3);
+  EXPECT_THROW(grid.Reshape(0x10000, 0x10000), EInvalidGraphic);
+  EXPECT_EQ(grid.Columns(), 0);
+  EXPECT_EQ(grid.Rows(), 0);
+}
+
+TEST(PixelGrid, AGridMovedFromIsEmptyAndTakesCellsAgain) {
+  TPixelGrid from;
+  from.SetLength(3, 3);
+  from[2][1] = 7;
+  TPixelGrid to(std::move(from));
+  EXPECT_EQ(to.Columns(), 3);
+  EXPECT_EQ(to[2][1], 7u);
+  EXPECT_EQ(from.Columns(), 0);
+  EXPECT_EQ(from.Rows(), 0);
+  EXPECT_EQ(from.Capacity(), 0u);
+  ASSERT_NE(from.Reshape(2, 2), nullptr);
+  from[1][1] = 5;
+  to = std::move(from);
+  EXPECT_EQ(to.Columns(), 2);
+  EXPECT_EQ(to[1][1], 5u);
+  EXPECT_EQ(from.Capacity(), 0u);
+  EXPECT_NE(from.Reshape(1, 1), nullptr);
 }
 
 TEST_F(PictureRecords, APictureFileRecordNamesAFileInTheProgramFolder) {
