@@ -130,9 +130,11 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
 }
 
 // Three picture buttons at (20, 20), (20, 90) and (20, 160) on a blue 300 x 240 menu, each
-// showing a message; a state's picture has the same colour on every button.
-constexpr uint32_t kNormal = 0x0000A000, kHighlighted = 0x00FFFF00, kPressed = 0x00101010;
+// showing a message; a state's picture has the same colour on every button. Button 1 has a
+// description picture at (150, 20).
+constexpr uint32_t kNormal = 0x0000A000, kHighlighted = 0x00FFFF00, kPressed = 0x00101010, kDescribed = 0x00C000C0;
 constexpr POINT kButtonCentres[3] = {{50, 40}, {50, 110}, {50, 180}};
+constexpr POINT kDescriptionCentre = {180, 40};
 
 std::vector<pkgw::PackageEntry> MessagePackage() {
   pkgw::Menu menu;
@@ -144,7 +146,14 @@ std::vector<pkgw::PackageEntry> MessagePackage() {
     for (uint8_t state = 0; state < 3; ++state)
       menu.pictures.push_back(pkgw::Picture(n, state, 0, pkgw::SolidPixels(60, 40, colours[state])));
   }
+  menu.descriptionPictureLeft = 150;
+  menu.descriptionPictureTop = 20;
+  menu.pictures.push_back(pkgw::Picture(1, 3, 0, pkgw::SolidPixels(60, 40, kDescribed)));
   return {{"main.mnu", pkgw::MenuBytes(menu)}};
+}
+
+uint32_t PixelWord(COLORREF pixel) {
+  return static_cast<uint32_t>(GetRValue(pixel)) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel);
 }
 
 // The colour of each button's centre on the screen, as a pixel word.
@@ -152,10 +161,16 @@ std::vector<uint32_t> ButtonColours(HWND window) {
   const RECT placed = WindowRect(window);
   std::vector<uint32_t> colours;
   for (const POINT& centre : kButtonCentres) {
-    const COLORREF pixel = ScreenPixel({placed.left + centre.x, placed.top + centre.y});
-    colours.push_back(static_cast<uint32_t>(GetRValue(pixel)) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel));
+    colours.push_back(PixelWord(ScreenPixel({placed.left + centre.x, placed.top + centre.y})));
   }
   return colours;
+}
+
+// The colour at the description picture's centre: kDescribed while it shows, the background's
+// blue while it is hidden.
+uint32_t DescriptionColour(HWND window) {
+  const RECT placed = WindowRect(window);
+  return PixelWord(ScreenPixel({placed.left + kDescriptionCentre.x, placed.top + kDescriptionCentre.y}));
 }
 
 std::string ScreenPoint(HWND window, int x, int y) {
@@ -302,6 +317,33 @@ TEST(PlayerInputEndToEnd, AClickLaunchesTheButtonUnderThePointerWhateverTheKeysS
   ASSERT_TRUE(click.Ended && click.ExitCode == 0) << click.Output;
   EXPECT_EQ(run.NextMessage(), "Message 2");
   ASSERT_TRUE(run.AnswerMessage());
+}
+
+// The pointer goes onto button 1 and off to the background eight times with no pause between
+// the moves: once it rests on the background no button is lit and the description picture is
+// hidden; once it rests on button 1, button 1 alone is lit and shows its description picture.
+TEST(PlayerInputEndToEnd, AfterQuickPointerMovesTheHighlightAndTheDescriptionFollowTheLastMove) {
+  ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
+  MessagePlayer run;
+  ASSERT_TRUE(run.Start());
+  const std::string onButton = " mousemove " + ScreenPoint(run.window, 50, 40);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const bool endOnButton = round % 3 == 2;
+    std::string moves = "xdotool";
+    for (int k = 0; k < 8; ++k) moves += onButton + " mousemove " + ScreenPoint(run.window, 250, 100 + 5 * k + round);
+    if (endOnButton) moves += onButton;
+    const XCommandResult moved = RunXCommand(moves);
+    ASSERT_TRUE(moved.Ended && moved.ExitCode == 0) << moved.Output;
+    const std::vector<uint32_t> lit = {endOnButton ? kHighlighted : kNormal, kNormal, kNormal};
+    const uint32_t description = endOnButton ? kDescribed : kBlue;
+    auto settled = [&] { return ButtonColours(run.window) == lit && DescriptionColour(run.window) == description; };
+    EXPECT_TRUE(WaitFor(settled, 1500));
+    // Still so after a rest: no request that came late changes it.
+    Sleep(500);
+    EXPECT_EQ(ButtonColours(run.window), lit);
+    EXPECT_EQ(DescriptionColour(run.window), description) << "the description picture does not follow the highlight";
+  }
 }
 
 }  // namespace
