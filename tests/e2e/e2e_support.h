@@ -9,5 +9,8 @@
 HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs);
 // The player's menu window.
 HWND FindMenuWindow(DWORD processId, DWORD waitMs);
+// True once the window is the foreground window and its thread's keyboard focus is the window
+// or one of its children, looking until waitMs have passed: a key typed then goes to it.
+bool WaitForKeyboardFocus(HWND window, DWORD waitMs);
 // The whole content of a file; empty when it cannot be read.
 std::string ReadFileText(const std::string& path);

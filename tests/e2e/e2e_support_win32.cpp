@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "screen_input.h"
+
 HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
   const DWORD start = GetTickCount();
   for (;;) {
@@ -18,6 +20,18 @@ HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
 }
 
 HWND FindMenuWindow(DWORD processId, DWORD waitMs) { return FindProcessWindow(processId, "TfrmMenuCls", waitMs); }
+
+bool WaitForKeyboardFocus(HWND window, DWORD waitMs) {
+  return WaitFor(
+      [window] {
+        GUITHREADINFO thread = {};
+        thread.cbSize = sizeof thread;
+        if (GetForegroundWindow() != window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread))
+          return false;
+        return thread.hwndFocus == window || IsChild(window, thread.hwndFocus);
+      },
+      waitMs);
+}
 
 std::string ReadFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

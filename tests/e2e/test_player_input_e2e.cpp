@@ -8,6 +8,7 @@
 
 #include "dialog_answerer.h"
 #include "e2e_support.h"
+#include "hex_text.h"
 #include "menu_writer.h"
 #include "package_writer.h"
 #include "running_process.h"
@@ -57,6 +58,14 @@ RECT WindowRect(HWND window) {
   return placed;
 }
 
+// Writes the player with the package appended into the folder and gives its path. The pointer
+// goes to the screen's corner first: the last test may have left it where a button of the new
+// menu opens.
+std::string PlayerAwayFromThePointer(const std::string& folder, const std::vector<pkgw::PackageEntry>& package) {
+  ParkPointer();
+  return WritePlayer(folder, ORV_PLAYER_EXE, package);
+}
+
 // The X window of the menu by its title, which is the window's caption.
 std::string XWindowNamed(const std::string& title) {
   const XCommandResult found =
@@ -70,7 +79,7 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
   TempFolder folder;
   pkgw::WriteFileBytes(folder.Path() + "probe.exe", pkgw::ReadFileBytes(LAUNCH_PROBE_EXE));
-  RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, InputPackage()));
+  RunningProcess player(PlayerAwayFromThePointer(folder.Path(), InputPackage()));
   ASSERT_TRUE(player.Started());
 
   HWND window = FindMenuWindow(player.Id(), 15000);
@@ -173,6 +182,31 @@ uint32_t DescriptionColour(HWND window) {
   return PixelWord(ScreenPixel({placed.left + kDescriptionCentre.x, placed.top + kDescriptionCentre.y}));
 }
 
+std::string ColourText(const std::vector<uint32_t>& colours) {
+  std::string text;
+  for (uint32_t colour : colours) text += (text.empty() ? "" : " ") + Hex(colour, 6);
+  return text;
+}
+
+// Every button shows its normal picture on the screen, waiting up to 10 s for that.
+::testing::AssertionResult MenuShownNormal(HWND window) {
+  const std::vector<uint32_t> normal(3, kNormal);
+  if (WaitFor([&] { return ButtonColours(window) == normal; })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the menu is not on the screen with every button normal: the buttons show "
+                                       << ColourText(ButtonColours(window));
+}
+
+// Answers the player's message box as a user does: Return once the box holds the keyboard focus.
+// No window manager gives a window the X focus here, so the key goes to the window under the
+// pointer, one of the player's, and Wine hands it to the focus of the foreground window.
+::testing::AssertionResult AnswerWithReturn(HWND box) {
+  if (!WaitForKeyboardFocus(box, 10000)) return ::testing::AssertionFailure() << "the message did not take the keyboard focus";
+  const XCommandResult enter = RunXCommand("xdotool key Return");
+  if (!enter.Ended || enter.ExitCode != 0) return ::testing::AssertionFailure() << enter.Output;
+  if (!WaitFor([&] { return !IsWindowVisible(box); })) return ::testing::AssertionFailure() << "Return did not close the message";
+  return ::testing::AssertionSuccess();
+}
+
 std::string ScreenPoint(HWND window, int x, int y) {
   const RECT placed = WindowRect(window);
   return std::to_string(placed.left + x) + " " + std::to_string(placed.top + y);
@@ -191,21 +225,18 @@ TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheW
   for (const char* releaseAfter : {"0.0005", "0.05"}) {
     SCOPED_TRACE(std::string("left release after ") + releaseAfter + " s");
     TempFolder folder;
-    RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, MessagePackage()));
+    RunningProcess player(PlayerAwayFromThePointer(folder.Path(), MessagePackage()));
     ASSERT_TRUE(player.Started());
     HWND window = FindMenuWindow(player.Id(), 15000);
     ASSERT_NE(window, nullptr) << "no menu window appeared";
     ASSERT_FALSE(XWindowNamed("Messages").empty()) << "no X window has the menu's title";
-    ASSERT_TRUE(WaitFor([&] { return ButtonColours(window) == std::vector<uint32_t>(3, kNormal); }))
-        << "the menu is not on the screen";
+    ASSERT_TRUE(MenuShownNormal(window));
 
     const XCommandResult rightClick = RunXCommand("xdotool mousemove " + ScreenPoint(window, 50, 40) + " sleep 0.3 click 3");
     ASSERT_TRUE(rightClick.Ended && rightClick.ExitCode == 0) << rightClick.Output;
     HWND box = FindProcessWindow(player.Id(), "#32770", 10000);
     ASSERT_NE(box, nullptr) << "the right click showed no message";
-    const XCommandResult enter = RunXCommand("sleep 0.3; xdotool key Return");
-    ASSERT_TRUE(enter.Ended && enter.ExitCode == 0) << enter.Output;
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); })) << "Return did not close the message";
+    ASSERT_TRUE(AnswerWithReturn(box));
     ASSERT_NE(FindProcessWindow(player.Id(), "#32768", 10000), nullptr) << "no popup menu followed the message";
 
     // Across the popup to the background, and the click there.
@@ -239,11 +270,12 @@ TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheW
   }
 }
 
-// The message player of MessagePackage, on the screen with every button normal and with the X
-// focus, which a click on its background gives it.
+// The message player of MessagePackage, on the screen with every button normal, after a click on
+// its background that leaves the pointer there: keys typed from the X side go to the window under
+// the pointer.
 struct MessagePlayer {
   TempFolder folder;
-  RunningProcess player{WritePlayer(folder.Path(), ORV_PLAYER_EXE, MessagePackage())};
+  RunningProcess player{PlayerAwayFromThePointer(folder.Path(), MessagePackage())};
   HWND window = nullptr;
 
   ::testing::AssertionResult Start() {
@@ -251,8 +283,8 @@ struct MessagePlayer {
     window = FindMenuWindow(player.Id(), 15000);
     if (!window) return ::testing::AssertionFailure() << "no menu window appeared";
     if (XWindowNamed("Messages").empty()) return ::testing::AssertionFailure() << "no X window has the menu's title";
-    if (!WaitFor([&] { return ButtonColours(window) == std::vector<uint32_t>(3, kNormal); }))
-      return ::testing::AssertionFailure() << "the menu is not on the screen";
+    const ::testing::AssertionResult shown = MenuShownNormal(window);
+    if (!shown) return shown;
     const XCommandResult focus = RunXCommand("xdotool mousemove " + ScreenPoint(window, 250, 120) + " sleep 0.3 click 1 sleep 0.3");
     if (!focus.Ended || focus.ExitCode != 0) return ::testing::AssertionFailure() << focus.Output;
     return ::testing::AssertionSuccess();
@@ -264,10 +296,8 @@ struct MessagePlayer {
   }
   ::testing::AssertionResult AnswerMessage() {
     HWND box = FindProcessWindow(player.Id(), "#32770", 0);
-    const XCommandResult enter = RunXCommand("xdotool key Return");
-    if (!enter.Ended || enter.ExitCode != 0) return ::testing::AssertionFailure() << enter.Output;
-    if (!WaitFor([&] { return !box || !IsWindowVisible(box); })) return ::testing::AssertionFailure() << "Return did not close the message";
-    return ::testing::AssertionSuccess();
+    if (!box) return ::testing::AssertionFailure() << "no message is shown";
+    return AnswerWithReturn(box);
   }
   ~MessagePlayer() {
     if (window) PostMessageA(window, WM_CLOSE, 0, 0);

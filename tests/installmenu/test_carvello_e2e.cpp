@@ -93,7 +93,7 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
   const std::wstring folder = Widen(temp.Path());
   PrepareFolder(folder);
   // The pointer starts away from the dialog: an earlier test may have left it over a button.
-  SetCursorPos(0, 0);
+  ParkPointer();
   CarvelloRun run(temp.Path());
   ASSERT_TRUE(run.Started());
   const HWND dialog = run.Dialog(20000);

@@ -9,6 +9,8 @@ void ClickAt(POINT at, DWORD down, DWORD up) {
   SendInput(2, input, sizeof(INPUT));
 }
 
+void ParkPointer() { SetCursorPos(0, 0); }
+
 COLORREF ScreenPixel(POINT at) {
   HDC screen = GetDC(nullptr);
   const COLORREF colour = GetPixel(screen, at.x, at.y);

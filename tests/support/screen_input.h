@@ -7,6 +7,10 @@
 
 // A real click at a screen position: the pointer moves there, then the button goes down and up.
 void ClickAt(POINT at, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP);
+// Puts the pointer in the screen's top left corner, where no window of the tests opens: a window
+// that opens under a resting pointer gets a move of it at a moment of its start that no test
+// controls.
+void ParkPointer();
 // The colour on the screen at a position.
 COLORREF ScreenPixel(POINT at);
 // Asks done() every 20 ms until it holds or waitMs have passed; false when it never held.
