@@ -63,16 +63,24 @@ void TApplication::SetMainForm(TForm* form) {
 }
 
 namespace {
+// True for a window of the system's dialog class: a message dialog, whose own loop waits below
+// the handler that processes messages now.
+bool IsDialogBox(HWND window) {
+  return GetClassLongPtrA(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+}
+
 // Gives a key message for a form's window or its push-buttons to the dialog manager, which
 // handles Tab, the arrows, Enter and the "&" accelerators as in a dialog. Enter with Shift, Ctrl
-// or Alt held stays a key for the focused control.
+// or Alt held stays a key for the focused control. A key for a dialog box goes to its dialog
+// manager as the dialog's own loop would give it: Enter presses its default button.
 bool IsDialogKey(MSG& msg) {
   if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
+  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  if (root && IsDialogBox(root)) return IsDialogMessageA(root, &msg);
   if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN &&
       (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0))
     return false;
   if (msg.message == WM_CHAR && (msg.wParam == '\r' || msg.wParam == '\n')) return false;
-  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
   return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
 }
 

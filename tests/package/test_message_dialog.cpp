@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "Forms.h"
 #include "TarselUtils.h"
 #include "dialog_answerer.h"
 
@@ -143,6 +144,19 @@ TEST(MessageDialog, KeysAndCloseBox) {
     EXPECT_EQ(MessageDialog("Keys.", mtConfirmation, c.buttons, "", c.defaultIndex, 0), c.result);
     EXPECT_EQ(answerer.Dialogs().size(), 1u);
   }
+}
+
+// A handler that processes messages while the dialog is up, as a timer of the window below does,
+// takes the dialog's keys from its loop: Enter among them still presses the default button.
+TEST(MessageDialog, EnterInMessagesThatAHandlerProcessesPressesTheDefault) {
+  DialogAnswerer answerer({PressNothing});
+  answerer.OnDialog = [](HWND) {
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+    Application->ProcessMessages();
+  };
+  EXPECT_EQ(MessageDialog("Keys.", mtConfirmation, Buttons({mbYes, mbNo}), "", 1, 0), mrNo);
+  ASSERT_EQ(answerer.Dialogs().size(), 1u);
+  EXPECT_FALSE(answerer.Dialogs()[0].ForcedClose) << "Enter left the dialog open";
 }
 
 // A window class of the test's own, so the window is an ordinary top-level window.
