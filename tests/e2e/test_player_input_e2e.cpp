@@ -161,26 +161,23 @@ std::vector<pkgw::PackageEntry> MessagePackage() {
   return {{"main.mnu", pkgw::MenuBytes(menu)}};
 }
 
-uint32_t PixelWord(COLORREF pixel) {
+// The colour on the screen at a point of the window, as a pixel word.
+uint32_t ColourAt(HWND window, POINT at) {
+  const RECT placed = WindowRect(window);
+  const COLORREF pixel = ScreenPixel({placed.left + at.x, placed.top + at.y});
   return static_cast<uint32_t>(GetRValue(pixel)) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel);
 }
 
-// The colour of each button's centre on the screen, as a pixel word.
+// The colour of each button's centre on the screen.
 std::vector<uint32_t> ButtonColours(HWND window) {
-  const RECT placed = WindowRect(window);
   std::vector<uint32_t> colours;
-  for (const POINT& centre : kButtonCentres) {
-    colours.push_back(PixelWord(ScreenPixel({placed.left + centre.x, placed.top + centre.y})));
-  }
+  for (const POINT& centre : kButtonCentres) colours.push_back(ColourAt(window, centre));
   return colours;
 }
 
 // The colour at the description picture's centre: kDescribed while it shows, the background's
 // blue while it is hidden.
-uint32_t DescriptionColour(HWND window) {
-  const RECT placed = WindowRect(window);
-  return PixelWord(ScreenPixel({placed.left + kDescriptionCentre.x, placed.top + kDescriptionCentre.y}));
-}
+uint32_t DescriptionColour(HWND window) { return ColourAt(window, kDescriptionCentre); }
 
 std::string ColourText(const std::vector<uint32_t>& colours) {
   std::string text;
