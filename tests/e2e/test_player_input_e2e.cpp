@@ -9,12 +9,12 @@
 #include "dialog_answerer.h"
 #include "e2e_support.h"
 #include "hex_text.h"
+#include "linux_command.h"
 #include "menu_writer.h"
 #include "package_writer.h"
 #include "running_process.h"
 #include "screen_input.h"
 #include "temp_folder.h"
-#include "x_commands.h"
 
 namespace {
 
@@ -68,11 +68,11 @@ std::string PlayerAwayFromThePointer(const std::string& folder, const std::vecto
 
 // The X window of the menu by its title, which is the window's caption.
 std::string XWindowNamed(const std::string& title) {
-  const XCommandResult found =
-      RunXCommand("timeout 10 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -n 1");
+  const LinuxCommandResult found =
+      RunLinuxCommand("timeout 10 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -n 1");
   std::string id = found.Output;
   while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
-  return found.Ended && found.ExitCode == 0 ? id : "";
+  return found.Succeeded() ? id : "";
 }
 
 TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
@@ -93,23 +93,23 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   // Dragged by the background: pressed at (250, 60), moved 30 right and 20 down, released.
   const RECT before = WindowRect(window);
   const int x = before.left + 250, y = before.top + 60;
-  const XCommandResult drag =
-      RunXCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 mousedown 1 sleep 0.3 " +
+  const LinuxCommandResult drag =
+      RunLinuxCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 mousedown 1 sleep 0.3 " +
                   "mousemove " + std::to_string(x + 30) + " " + std::to_string(y + 20) + " sleep 0.3 mouseup 1 sleep 0.3");
-  ASSERT_TRUE(drag.Ended && drag.ExitCode == 0) << drag.Output;
+  ASSERT_TRUE(drag.Succeeded()) << drag;
   EXPECT_TRUE(WaitFor([&] { return WindowRect(window).left == before.left + 30; }, 3000));
   RECT after = WindowRect(window);
   EXPECT_EQ(after.left - before.left, 30);
   EXPECT_EQ(after.top - before.top, 20);
   EXPECT_EQ(after.right - after.left, 300) << "the drag keeps the window's size";
   // After the release the pointer moves without the window.
-  RunXCommand("xdotool mousemove " + std::to_string(x + 60) + " " + std::to_string(y + 30) + " sleep 0.3");
+  RunLinuxCommand("xdotool mousemove " + std::to_string(x + 60) + " " + std::to_string(y + 30) + " sleep 0.3");
   EXPECT_EQ(WindowRect(window).left, after.left);
 
   // A click on picture button 1 starts the probe with the button's parameter.
-  const XCommandResult click = RunXCommand("xdotool mousemove " + std::to_string(after.left + 50) + " " +
+  const LinuxCommandResult click = RunLinuxCommand("xdotool mousemove " + std::to_string(after.left + 50) + " " +
                                            std::to_string(after.top + 40) + " sleep 0.3 click 1");
-  ASSERT_TRUE(click.Ended && click.ExitCode == 0) << click.Output;
+  ASSERT_TRUE(click.Succeeded()) << click;
   const std::string probeRecord = folder.Path() + "probe-ran.txt";
   EXPECT_TRUE(WaitFor([&] { return ReadFileText(probeRecord).find("\r\n") != std::string::npos; }))
       << "the probe did not run";
@@ -120,15 +120,15 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   // is clicked, so each key follows a click on the background.
   const std::string clickBackground = "xdotool mousemove " + std::to_string(after.left + 250) + " " +
                                       std::to_string(after.top + 60) + " sleep 0.3 click 1 sleep 0.3 ";
-  const XCommandResult typed = RunXCommand(clickBackground + "key s");
-  ASSERT_TRUE(typed.Ended && typed.ExitCode == 0) << typed.Output;
+  const LinuxCommandResult typed = RunLinuxCommand(clickBackground + "key s");
+  ASSERT_TRUE(typed.Succeeded()) << typed;
   EXPECT_FALSE(XWindowNamed("Sub").empty()) << "no X window has the sub-menu's title";
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
     return ScreenPixel({r.left + 150, r.top + 150}) == RGB(255, 0, 0);
   })) << "the sub-menu is not on the screen";
-  const XCommandResult back = RunXCommand(clickBackground + "key b");
-  ASSERT_TRUE(back.Ended && back.ExitCode == 0) << back.Output;
+  const LinuxCommandResult back = RunLinuxCommand(clickBackground + "key b");
+  ASSERT_TRUE(back.Succeeded()) << back;
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
     return ScreenPixel({r.left + 150, r.top + 150}) == RGB(0, 0, 255);
@@ -198,8 +198,8 @@ std::string ColourText(const std::vector<uint32_t>& colours) {
 // pointer, one of the player's, and Wine hands it to the focus of the foreground window.
 ::testing::AssertionResult AnswerWithReturn(HWND box) {
   if (!WaitForKeyboardFocus(box, 10000)) return ::testing::AssertionFailure() << "the message did not take the keyboard focus";
-  const XCommandResult enter = RunXCommand("xdotool key Return");
-  if (!enter.Ended || enter.ExitCode != 0) return ::testing::AssertionFailure() << enter.Output;
+  const LinuxCommandResult enter = RunLinuxCommand("xdotool key Return");
+  if (!enter.Succeeded()) return ::testing::AssertionFailure() << enter;
   if (!WaitFor([&] { return !IsWindowVisible(box); })) return ::testing::AssertionFailure() << "Return did not close the message";
   return ::testing::AssertionSuccess();
 }
@@ -229,8 +229,8 @@ TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheW
     ASSERT_FALSE(XWindowNamed("Messages").empty()) << "no X window has the menu's title";
     ASSERT_TRUE(MenuShownNormal(window));
 
-    const XCommandResult rightClick = RunXCommand("xdotool mousemove " + ScreenPoint(window, 50, 40) + " sleep 0.3 click 3");
-    ASSERT_TRUE(rightClick.Ended && rightClick.ExitCode == 0) << rightClick.Output;
+    const LinuxCommandResult rightClick = RunLinuxCommand("xdotool mousemove " + ScreenPoint(window, 50, 40) + " sleep 0.3 click 3");
+    ASSERT_TRUE(rightClick.Succeeded()) << rightClick;
     HWND box = FindProcessWindow(player.Id(), "#32770", 10000);
     ASSERT_NE(box, nullptr) << "the right click showed no message";
     ASSERT_TRUE(AnswerWithReturn(box));
@@ -241,23 +241,23 @@ TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheW
     std::string across = "xdotool";
     for (int step = 1; step <= 10; ++step)
       across += " mousemove " + ScreenPoint(window, 50 + step * 20, 40 + step * 15) + " sleep 0.03";
-    const XCommandResult leftClick = RunXCommand(across + " sleep 0.3 mousedown 1 sleep " + releaseAfter + " mouseup 1");
-    ASSERT_TRUE(leftClick.Ended && leftClick.ExitCode == 0) << leftClick.Output;
+    const LinuxCommandResult leftClick = RunLinuxCommand(across + " sleep 0.3 mousedown 1 sleep " + releaseAfter + " mouseup 1");
+    ASSERT_TRUE(leftClick.Succeeded()) << leftClick;
     EXPECT_TRUE(WaitFor([&] { return FindProcessWindow(player.Id(), "#32768", 0) == nullptr; }))
         << "the click on the background did not close the popup";
 
     std::string moves = "sleep 0.3; xdotool";
     for (const POINT& at : {POINT{230, 170}, POINT{210, 150}, POINT{190, 130}})
       moves += " mousemove " + std::to_string(before.left + at.x) + " " + std::to_string(before.top + at.y) + " sleep 0.3";
-    const XCommandResult moved = RunXCommand(moves);
-    ASSERT_TRUE(moved.Ended && moved.ExitCode == 0) << moved.Output;
+    const LinuxCommandResult moved = RunLinuxCommand(moves);
+    ASSERT_TRUE(moved.Succeeded()) << moved;
     const RECT after = WindowRect(window);
     EXPECT_EQ(after.left, before.left) << "the window followed the pointer";
     EXPECT_EQ(after.top, before.top) << "the window followed the pointer";
     EXPECT_EQ(ButtonColours(window), std::vector<uint32_t>(3, kNormal)) << "a button not highlighted shows another picture";
 
-    const XCommandResult over = RunXCommand("xdotool mousemove " + ScreenPoint(window, 50, 180) + " sleep 0.3");
-    ASSERT_TRUE(over.Ended && over.ExitCode == 0) << over.Output;
+    const LinuxCommandResult over = RunLinuxCommand("xdotool mousemove " + ScreenPoint(window, 50, 180) + " sleep 0.3");
+    ASSERT_TRUE(over.Succeeded()) << over;
     const std::vector<uint32_t> highlighted = {kNormal, kNormal, kHighlighted};
     EXPECT_TRUE(WaitFor([&] { return ButtonColours(window) == highlighted; }, 3000));
     EXPECT_EQ(ButtonColours(window), highlighted);
@@ -282,8 +282,8 @@ struct MessagePlayer {
     if (XWindowNamed("Messages").empty()) return ::testing::AssertionFailure() << "no X window has the menu's title";
     const ::testing::AssertionResult shown = MenuShownNormal(window);
     if (!shown) return shown;
-    const XCommandResult focus = RunXCommand("xdotool mousemove " + ScreenPoint(window, 250, 120) + " sleep 0.3 click 1 sleep 0.3");
-    if (!focus.Ended || focus.ExitCode != 0) return ::testing::AssertionFailure() << focus.Output;
+    const LinuxCommandResult focus = RunLinuxCommand("xdotool mousemove " + ScreenPoint(window, 250, 120) + " sleep 0.3 click 1 sleep 0.3");
+    if (!focus.Succeeded()) return ::testing::AssertionFailure() << focus;
     return ::testing::AssertionSuccess();
   }
   // The text of the message box that the player shows next; "" when none shows.
@@ -313,19 +313,19 @@ TEST(PlayerInputEndToEnd, AfterBurstsOfKeysOneButtonAtMostIsLit) {
   for (int k = 0; k < 30; ++k) tabs += " Tab";
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const XCommandResult typed = RunXCommand(tabs + " sleep 0.3 mousemove " + ScreenPoint(run.window, 240 + 5 * round, 100) +
+    const LinuxCommandResult typed = RunLinuxCommand(tabs + " sleep 0.3 mousemove " + ScreenPoint(run.window, 240 + 5 * round, 100) +
                                              " sleep 0.3 mousemove " + ScreenPoint(run.window, 250, 120 + 5 * round) + " sleep 0.5");
-    ASSERT_TRUE(typed.Ended && typed.ExitCode == 0) << typed.Output;
+    ASSERT_TRUE(typed.Succeeded()) << typed;
     EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == std::vector<uint32_t>(3, kNormal); }, 2000));
     EXPECT_EQ(ButtonColours(run.window), std::vector<uint32_t>(3, kNormal)) << "a button shows more than its normal picture";
   }
 
-  const XCommandResult shortcut = RunXCommand("xdotool key 2");
-  ASSERT_TRUE(shortcut.Ended && shortcut.ExitCode == 0) << shortcut.Output;
+  const LinuxCommandResult shortcut = RunLinuxCommand("xdotool key 2");
+  ASSERT_TRUE(shortcut.Succeeded()) << shortcut;
   EXPECT_EQ(run.NextMessage(), "Message 2");
   ASSERT_TRUE(run.AnswerMessage());
-  const XCommandResult over = RunXCommand("sleep 0.5; xdotool mousemove " + ScreenPoint(run.window, 50, 40) + " sleep 0.5");
-  ASSERT_TRUE(over.Ended && over.ExitCode == 0) << over.Output;
+  const LinuxCommandResult over = RunLinuxCommand("sleep 0.5; xdotool mousemove " + ScreenPoint(run.window, 50, 40) + " sleep 0.5");
+  ASSERT_TRUE(over.Succeeded()) << over;
   const std::vector<uint32_t> first = {kHighlighted, kNormal, kNormal};
   EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == first; }, 2000));
   EXPECT_EQ(ButtonColours(run.window), first);
@@ -337,11 +337,11 @@ TEST(PlayerInputEndToEnd, AClickLaunchesTheButtonUnderThePointerWhateverTheKeysS
   ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
   MessagePlayer run;
   ASSERT_TRUE(run.Start());
-  const XCommandResult rest = RunXCommand("xdotool mousemove " + ScreenPoint(run.window, 50, 110) + " sleep 0.5 key Right sleep 0.5");
-  ASSERT_TRUE(rest.Ended && rest.ExitCode == 0) << rest.Output;
+  const LinuxCommandResult rest = RunLinuxCommand("xdotool mousemove " + ScreenPoint(run.window, 50, 110) + " sleep 0.5 key Right sleep 0.5");
+  ASSERT_TRUE(rest.Succeeded()) << rest;
   EXPECT_NE(ButtonColours(run.window)[1], kHighlighted) << "the Right arrow left the highlight on button 2";
-  const XCommandResult click = RunXCommand("xdotool click 1");
-  ASSERT_TRUE(click.Ended && click.ExitCode == 0) << click.Output;
+  const LinuxCommandResult click = RunLinuxCommand("xdotool click 1");
+  ASSERT_TRUE(click.Succeeded()) << click;
   EXPECT_EQ(run.NextMessage(), "Message 2");
   ASSERT_TRUE(run.AnswerMessage());
 }
@@ -360,8 +360,8 @@ TEST(PlayerInputEndToEnd, AfterQuickPointerMovesTheHighlightAndTheDescriptionFol
     std::string moves = "xdotool";
     for (int k = 0; k < 8; ++k) moves += onButton + " mousemove " + ScreenPoint(run.window, 250, 100 + 5 * k + round);
     if (endOnButton) moves += onButton;
-    const XCommandResult moved = RunXCommand(moves);
-    ASSERT_TRUE(moved.Ended && moved.ExitCode == 0) << moved.Output;
+    const LinuxCommandResult moved = RunLinuxCommand(moves);
+    ASSERT_TRUE(moved.Succeeded()) << moved;
     const std::vector<uint32_t> lit = {endOnButton ? kHighlighted : kNormal, kNormal, kNormal};
     const uint32_t description = endOnButton ? kDescribed : kBlue;
     auto settled = [&] { return ButtonColours(run.window) == lit && DescriptionColour(run.window) == description; };

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "colour_near.h"
+#include "linux_command.h"
 #include "picture_files.h"
 #include "running_process.h"
 #include "screen_input.h"
 #include "temp_folder.h"
-#include "x11_window.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class CarvelloRun : public RunningProcess {
 // The pointer moved and its buttons pressed from the X side: xdotool's commands, each followed
 // by a pause. False when xdotool failed or did not end.
 bool XPointer(const std::string& commands) {
-  return RunLinuxCommand("xdotool " + commands + " && echo done") == "done\n";
+  return RunLinuxCommand("xdotool " + commands).Succeeded();
 }
 
 std::string MoveTo(POINT at) {

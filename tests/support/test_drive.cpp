@@ -8,43 +8,13 @@
 #include <functional>
 #include <vector>
 
-namespace {
-// Starts a Unix program: Wine starts Linux programs too, but gives no handle to wait on, so the
-// caller waits for the program's effect. Wine splits the command line as Windows does.
-bool StartUnix(const std::string& program, const std::vector<std::string>& arguments) {
-  std::string command = program;
-  for (const std::string& argument : arguments) command += " \"" + argument + "\"";
-  std::string file = "Z:" + program;
-  std::replace(file.begin(), file.end(), '/', '\\');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(file.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
-    return false;
-  if (process.hThread) CloseHandle(process.hThread);
-  if (process.hProcess) CloseHandle(process.hProcess);
-  return true;
-}
+#include "linux_command.h"
 
+namespace {
 // Waits up to 5 s for done to become true.
 bool WaitFor(const std::function<bool()>& done) {
   for (int i = 0; i < 50 && !done(); ++i) Sleep(100);
   return done();
-}
-
-// The Unix path of a Windows path, through Wine's own conversion.
-std::string UnixPath(const std::string& path) {
-  using Convert = char*(CDECL*)(const WCHAR*);
-  auto convert = reinterpret_cast<Convert>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
-  if (!convert) return "";
-  const std::wstring wide(path.begin(), path.end());
-  char* unix = convert(wide.c_str());
-  if (!unix) return "";
-  std::string result = unix;
-  HeapFree(GetProcessHeap(), 0, unix);
-  return result;
 }
 
 // The attributes of a Unix path as Windows programs see them.
@@ -70,7 +40,7 @@ TestDrive::TestDrive() {
     return;
   }
   link_ = std::string(prefix) + "/dosdevices/" + letter + ":";
-  if (!StartUnix("/bin/ln", {"-s", target, link_}) ||
+  if (!StartLinuxProgram("/bin/ln", {"-s", target, link_}) ||
       !WaitFor([&] { return UnixAttributes(link_) != INVALID_FILE_ATTRIBUTES; })) {
     ADD_FAILURE() << "cannot link " << link_ << " to " << target;
     return;
@@ -87,14 +57,14 @@ TestDrive::TestDrive() {
 TestDrive::~TestDrive() {
   Clear();
   if (link_.empty()) return;
-  if (!StartUnix("/bin/rm", {"-f", link_}) ||
+  if (!StartLinuxProgram("/bin/rm", {"-f", link_}) ||
       !WaitFor([&] { return UnixAttributes(link_) == INVALID_FILE_ATTRIBUTES; }))
     ADD_FAILURE() << "cannot remove " << link_;
 }
 
 void TestDrive::MakeLink(const std::string& path, const std::string& target) {
   const std::string link = UnixPath(root_ + path), to = UnixPath(root_ + target);
-  ASSERT_TRUE(StartUnix("/bin/ln", {"-s", to, link}));
+  ASSERT_TRUE(StartLinuxProgram("/bin/ln", {"-s", to, link}));
   links_.push_back(link);
   ASSERT_TRUE(WaitFor([&] { return GetFileAttributesA((root_ + path).c_str()) != INVALID_FILE_ATTRIBUTES; }))
       << "no link " << path;
@@ -144,7 +114,7 @@ void DeleteBelow(const std::string& folder) {
 void TestDrive::Clear() {
   if (root_.empty()) return;
   for (const std::string& link : links_) {
-    if (!StartUnix("/bin/rm", {"-f", link}) ||
+    if (!StartLinuxProgram("/bin/rm", {"-f", link}) ||
         !WaitFor([&] { return UnixAttributes(link) == INVALID_FILE_ATTRIBUTES; }))
       ADD_FAILURE() << "cannot remove " << link;
   }

@@ -6,11 +6,6 @@
 #include <string>
 #include <vector>
 
-// Runs a command of the Linux shell and returns what it wrote to its standard output; "" when
-// it did not end within waitMs. Wine starts a Linux program without a process to wait on, so
-// the command writes into a file that is renamed once it is complete.
-std::string RunLinuxCommand(const std::string& command, DWORD waitMs = 10000);
-
 // The X window that shows a top-level window; 0 when it has none.
 unsigned long XWindowOf(HWND window);
 
