@@ -32,9 +32,11 @@ bool StartLinuxProgram(const std::string& program, const std::vector<std::string
 }
 
 std::ostream& operator<<(std::ostream& out, const LinuxCommandResult& result) {
-  if (!result.Ended) return out << "the command did not end; it wrote \"" << result.Output << "\", \"" << result.Errors << "\"";
-  return out << "the command ended with " << result.ExitCode << "; it wrote \"" << result.Output << "\" and, as errors, \""
-             << result.Errors << "\"";
+  if (result.Ended)
+    out << "the command ended with " << result.ExitCode;
+  else
+    out << "the command did not end in time";
+  return out << "; its output: \"" << result.Output << "\"; its errors: \"" << result.Errors << "\"";
 }
 
 LinuxCommandResult RunLinuxCommand(const std::string& command, DWORD waitMs) {
