@@ -84,10 +84,25 @@ bool IsDialogKey(MSG& msg) {
   return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
 }
 
+// True while a menu's own loop waits below the handler that processes messages now (a popup menu
+// is open): that loop takes the pointer's and the keyboard's messages from the queue itself.
+bool InMenuLoop() {
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE);
+}
+
+// Takes the next message; while a menu is open, only one that is not input, so that a click or a
+// key that comes while a timer's handler processes messages still reaches the menu.
+bool TakeNextMessage(MSG& msg) {
+  const UINT which = InMenuLoop() ? PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : 0;
+  return PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | which);
+}
+
 // Takes the next message and hands it on: a form's key to the dialog manager, anything else but
 // WM_QUIT to its window. False when no message waits.
 bool HandleNextMessage(MSG& msg) {
-  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (!TakeNextMessage(msg)) return false;
   if (msg.message == WM_QUIT || IsDialogKey(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);

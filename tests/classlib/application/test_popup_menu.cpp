@@ -155,4 +155,45 @@ TEST_F(PopupMenu, AClickOutsideTheMenuClosesItAndReachesNoControl) {
   EXPECT_NE(GetCapture(), main);
 }
 
+bool endedByTimer;
+
+// Ends a menu that is still open when the timer fires, so that the test goes on.
+void CALLBACK EndTheMenuLeftOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (!FindWindowA("#32768", nullptr)) return;
+  endedByTimer = true;
+  EndMenu();
+}
+
+// A real left click outside the menu once it shows, and the messages then processed at once, as
+// the handler of a window's timer does while the menu is open.
+void CALLBACK ClickOutsideTheMenuAndProcessMessages(HWND, UINT, UINT_PTR, DWORD) {
+  HWND menu = FindWindowA("#32768", nullptr);
+  if (clickedOutside || !menu || !IsWindowVisible(menu)) return;
+  clickedOutside = true;
+  ClickAt(outsideTheMenu);
+  Application->ProcessMessages();
+}
+
+// The click and the keys are the menu's: messages processed below its loop leave them to it, and
+// a press outside still closes the menu and reaches no control.
+TEST_F(PopupMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
+  std::vector<std::string> events;
+  label->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { events.push_back("down"); };
+  label->OnClick = [&](TObject*) { events.push_back("click"); };
+  HWND main = appMainForm->Window();
+  outsideTheMenu = {210, 105};
+  ClientToScreen(main, &outsideTheMenu);
+  clickedOutside = endedByTimer = false;
+  const UINT_PTR click = SetTimer(nullptr, 0, 20, ClickOutsideTheMenuAndProcessMessages);
+  const UINT_PTR end = SetTimer(nullptr, 0, 3000, EndTheMenuLeftOpen);
+  RightClick(main, 50, 60);
+  KillTimer(nullptr, click);
+  KillTimer(nullptr, end);
+  ASSERT_TRUE(clickedOutside) << "the menu did not show";
+  EXPECT_FALSE(endedByTimer) << "the click did not close the menu";
+  PumpAndIdle();
+  EXPECT_EQ(events, std::vector<std::string>{});
+}
+
 }  // namespace
