@@ -84,25 +84,14 @@ bool IsDialogKey(MSG& msg) {
   return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
 }
 
-// True while a menu's own loop waits below the handler that processes messages now (a popup menu
-// is open): that loop takes the pointer's and the keyboard's messages from the queue itself.
-bool InMenuLoop() {
-  GUITHREADINFO thread = {};
-  thread.cbSize = sizeof thread;
-  return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE);
-}
-
-// Takes the next message; while a menu is open, only one that is not input, so that a click or a
-// key that comes while a timer's handler processes messages still reaches the menu.
-bool TakeNextMessage(MSG& msg) {
-  const UINT which = InMenuLoop() ? PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : 0;
-  return PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | which);
-}
-
 // Takes the next message and hands it on: a form's key to the dialog manager, anything else but
-// WM_QUIT to its window. False when no message waits.
-bool HandleNextMessage(MSG& msg) {
-  if (!TakeNextMessage(msg)) return false;
+// WM_QUIT to its window. While a popup menu's own loop waits below (inMenu), only a message that
+// is not input: that loop takes the pointer's and the keyboard's messages from the queue itself,
+// and a click or a key that comes while a timer's handler processes messages is the menu's. False
+// when no message waits.
+bool HandleNextMessage(MSG& msg, bool inMenu) {
+  const UINT notInput = inMenu ? PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : 0;
+  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | notInput)) return false;
   if (msg.message == WM_QUIT || IsDialogKey(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
@@ -112,7 +101,7 @@ bool HandleNextMessage(MSG& msg) {
 
 bool TApplication::ProcessMessage() {
   MSG msg;
-  if (!HandleNextMessage(msg)) return false;
+  if (!HandleNextMessage(msg, menuLoops_ > 0)) return false;
   if (msg.message == WM_QUIT) terminated_ = true;
   return true;
 }
@@ -122,7 +111,7 @@ bool TApplication::ProcessMessage() {
 void TApplication::ProcessMessages() {
   std::vector<std::pair<HWND, WPARAM>> ticked;
   MSG msg;
-  while (HandleNextMessage(msg)) {
+  while (HandleNextMessage(msg, menuLoops_ > 0)) {
     if (msg.message == WM_QUIT) terminated_ = true;
     if (msg.message != WM_TIMER) continue;
     const std::pair<HWND, WPARAM> timer(msg.hwnd, msg.wParam);
