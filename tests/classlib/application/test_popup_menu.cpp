@@ -123,13 +123,17 @@ TEST_F(PopupMenu, AnItemHandlerMayOpenAFormAndItsErrorsGoToTheReport) {
 
 POINT outsideTheMenu;
 bool clickedOutside;
+bool processMessagesAfterTheClick;
 
-// A real left click at outsideTheMenu, once the popup menu shows.
+// A real left click at outsideTheMenu, once the popup menu shows; with
+// processMessagesAfterTheClick, the messages are then processed at once, as the handler of a
+// window's timer does while the menu is open.
 void CALLBACK ClickOutsideTheMenu(HWND, UINT, UINT_PTR, DWORD) {
   HWND menu = FindWindowA("#32768", nullptr);
   if (clickedOutside || !menu || !IsWindowVisible(menu)) return;
   clickedOutside = true;
   ClickAt(outsideTheMenu);
+  if (processMessagesAfterTheClick) Application->ProcessMessages();
 }
 
 // The menu's loop ends on the press and leaves it waiting for the window under the pointer; the
@@ -165,18 +169,8 @@ void CALLBACK EndTheMenuLeftOpen(HWND, UINT, UINT_PTR timer, DWORD) {
   EndMenu();
 }
 
-// A real left click outside the menu once it shows, and the messages then processed at once, as
-// the handler of a window's timer does while the menu is open.
-void CALLBACK ClickOutsideTheMenuAndProcessMessages(HWND, UINT, UINT_PTR, DWORD) {
-  HWND menu = FindWindowA("#32768", nullptr);
-  if (clickedOutside || !menu || !IsWindowVisible(menu)) return;
-  clickedOutside = true;
-  ClickAt(outsideTheMenu);
-  Application->ProcessMessages();
-}
-
-// The click and the keys are the menu's: messages processed below its loop leave them to it, and
-// a press outside still closes the menu and reaches no control.
+// The click is the menu's: messages processed below its loop leave it to the menu, and the press
+// outside still closes the menu and reaches no control.
 TEST_F(PopupMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
   std::vector<std::string> events;
   label->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { events.push_back("down"); };
@@ -185,11 +179,13 @@ TEST_F(PopupMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
   outsideTheMenu = {210, 105};
   ClientToScreen(main, &outsideTheMenu);
   clickedOutside = endedByTimer = false;
-  const UINT_PTR click = SetTimer(nullptr, 0, 20, ClickOutsideTheMenuAndProcessMessages);
+  processMessagesAfterTheClick = true;
+  const UINT_PTR click = SetTimer(nullptr, 0, 20, ClickOutsideTheMenu);
   const UINT_PTR end = SetTimer(nullptr, 0, 3000, EndTheMenuLeftOpen);
   RightClick(main, 50, 60);
   KillTimer(nullptr, click);
   KillTimer(nullptr, end);
+  processMessagesAfterTheClick = false;
   ASSERT_TRUE(clickedOutside) << "the menu did not show";
   EXPECT_FALSE(endedByTimer) << "the click did not close the menu";
   PumpAndIdle();
