@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "linux_command.h"
+#include "screen_input.h"
 
 namespace {
-// Waits up to 5 s for done to become true.
-bool WaitFor(const std::function<bool()>& done) {
-  for (int i = 0; i < 50 && !done(); ++i) Sleep(100);
-  return done();
-}
+// How long the drive's link may take to appear or go, as Windows programs see it.
+constexpr DWORD kLinkWaitMs = 5000;
 
 // The attributes of a Unix path as Windows programs see them.
 DWORD UnixAttributes(const std::string& unixPath) {
@@ -41,13 +38,13 @@ TestDrive::TestDrive() {
   }
   link_ = std::string(prefix) + "/dosdevices/" + letter + ":";
   if (!StartLinuxProgram("/bin/ln", {"-s", target, link_}) ||
-      !WaitFor([&] { return UnixAttributes(link_) != INVALID_FILE_ATTRIBUTES; })) {
+      !WaitFor([&] { return UnixAttributes(link_) != INVALID_FILE_ATTRIBUTES; }, kLinkWaitMs)) {
     ADD_FAILURE() << "cannot link " << link_ << " to " << target;
     return;
   }
   // Wine reads the drives again at most once a second.
   const std::string root = std::string(1, static_cast<char>(letter - 'a' + 'A')) + ":\\";
-  if (!WaitFor([&] { return GetFileAttributesA(root.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
+  if (!WaitFor([&] { return GetFileAttributesA(root.c_str()) != INVALID_FILE_ATTRIBUTES; }, kLinkWaitMs)) {
     ADD_FAILURE() << "drive " << root << " does not appear";
     return;
   }
@@ -58,7 +55,7 @@ TestDrive::~TestDrive() {
   Clear();
   if (link_.empty()) return;
   if (!StartLinuxProgram("/bin/rm", {"-f", link_}) ||
-      !WaitFor([&] { return UnixAttributes(link_) == INVALID_FILE_ATTRIBUTES; }))
+      !WaitFor([&] { return UnixAttributes(link_) == INVALID_FILE_ATTRIBUTES; }, kLinkWaitMs))
     ADD_FAILURE() << "cannot remove " << link_;
 }
 
@@ -66,7 +63,7 @@ void TestDrive::MakeLink(const std::string& path, const std::string& target) {
   const std::string link = UnixPath(root_ + path), to = UnixPath(root_ + target);
   ASSERT_TRUE(StartLinuxProgram("/bin/ln", {"-s", to, link}));
   links_.push_back(link);
-  ASSERT_TRUE(WaitFor([&] { return GetFileAttributesA((root_ + path).c_str()) != INVALID_FILE_ATTRIBUTES; }))
+  ASSERT_TRUE(WaitFor([&] { return GetFileAttributesA((root_ + path).c_str()) != INVALID_FILE_ATTRIBUTES; }, kLinkWaitMs))
       << "no link " << path;
 }
 
@@ -115,7 +112,7 @@ void TestDrive::Clear() {
   if (root_.empty()) return;
   for (const std::string& link : links_) {
     if (!StartLinuxProgram("/bin/rm", {"-f", link}) ||
-        !WaitFor([&] { return UnixAttributes(link) == INVALID_FILE_ATTRIBUTES; }))
+        !WaitFor([&] { return UnixAttributes(link) == INVALID_FILE_ATTRIBUTES; }, kLinkWaitMs))
       ADD_FAILURE() << "cannot remove " << link;
   }
   links_.clear();
