@@ -1,8 +1,5 @@
 #include "e2e_support.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "screen_input.h"
 
 HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
@@ -31,9 +28,4 @@ bool WaitForKeyboardFocus(HWND window, DWORD waitMs) {
         return thread.hwndFocus == window || IsChild(window, thread.hwndFocus);
       },
       waitMs);
-}
-
-std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

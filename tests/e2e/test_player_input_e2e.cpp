@@ -8,6 +8,7 @@
 
 #include "dialog_answerer.h"
 #include "e2e_support.h"
+#include "file_text.h"
 #include "hex_text.h"
 #include "linux_command.h"
 #include "menu_writer.h"
@@ -95,7 +96,7 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   const int x = before.left + 250, y = before.top + 60;
   const LinuxCommandResult drag =
       RunLinuxCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 mousedown 1 sleep 0.3 " +
-                  "mousemove " + std::to_string(x + 30) + " " + std::to_string(y + 20) + " sleep 0.3 mouseup 1 sleep 0.3");
+                      "mousemove " + std::to_string(x + 30) + " " + std::to_string(y + 20) + " sleep 0.3 mouseup 1 sleep 0.3");
   ASSERT_TRUE(drag.Succeeded()) << drag;
   EXPECT_TRUE(WaitFor([&] { return WindowRect(window).left == before.left + 30; }, 3000));
   RECT after = WindowRect(window);
@@ -103,12 +104,14 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   EXPECT_EQ(after.top - before.top, 20);
   EXPECT_EQ(after.right - after.left, 300) << "the drag keeps the window's size";
   // After the release the pointer moves without the window.
-  RunLinuxCommand("xdotool mousemove " + std::to_string(x + 60) + " " + std::to_string(y + 30) + " sleep 0.3");
+  const LinuxCommandResult away =
+      RunLinuxCommand("xdotool mousemove " + std::to_string(x + 60) + " " + std::to_string(y + 30) + " sleep 0.3");
+  ASSERT_TRUE(away.Succeeded()) << away;
   EXPECT_EQ(WindowRect(window).left, after.left);
 
   // A click on picture button 1 starts the probe with the button's parameter.
   const LinuxCommandResult click = RunLinuxCommand("xdotool mousemove " + std::to_string(after.left + 50) + " " +
-                                           std::to_string(after.top + 40) + " sleep 0.3 click 1");
+                                                   std::to_string(after.top + 40) + " sleep 0.3 click 1");
   ASSERT_TRUE(click.Succeeded()) << click;
   const std::string probeRecord = folder.Path() + "probe-ran.txt";
   EXPECT_TRUE(WaitFor([&] { return ReadFileText(probeRecord).find("\r\n") != std::string::npos; }))
@@ -314,7 +317,7 @@ TEST(PlayerInputEndToEnd, AfterBurstsOfKeysOneButtonAtMostIsLit) {
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const LinuxCommandResult typed = RunLinuxCommand(tabs + " sleep 0.3 mousemove " + ScreenPoint(run.window, 240 + 5 * round, 100) +
-                                             " sleep 0.3 mousemove " + ScreenPoint(run.window, 250, 120 + 5 * round) + " sleep 0.5");
+                                                     " sleep 0.3 mousemove " + ScreenPoint(run.window, 250, 120 + 5 * round) + " sleep 0.5");
     ASSERT_TRUE(typed.Succeeded()) << typed;
     EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == std::vector<uint32_t>(3, kNormal); }, 2000));
     EXPECT_EQ(ButtonColours(run.window), std::vector<uint32_t>(3, kNormal)) << "a button shows more than its normal picture";

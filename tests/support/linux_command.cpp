@@ -2,19 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "file_text.h"
+#include "screen_input.h"
 #include "temp_folder.h"
-
-namespace {
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 bool StartLinuxProgram(const std::string& program, const std::vector<std::string>& arguments) {
   // Wine splits the command line as Windows does and hands the Linux program its words.
@@ -51,14 +42,10 @@ LinuxCommandResult RunLinuxCommand(const std::string& command, DWORD waitMs) {
                              "code.tmp' '" + unixFolder + "code'";
   if (!StartLinuxProgram("/bin/sh", {"-c", script})) return result;
   const std::string code = folder.Path() + "code";
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < waitMs; Sleep(20)) {
-    if (GetFileAttributesA(code.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
-    result.Ended = true;
-    result.ExitCode = std::atoi(FileText(code).c_str());
-    break;
-  }
-  result.Output = FileText(folder.Path() + "out");
-  result.Errors = FileText(folder.Path() + "errors");
+  result.Ended = WaitFor([&] { return GetFileAttributesA(code.c_str()) != INVALID_FILE_ATTRIBUTES; }, waitMs);
+  if (result.Ended) result.ExitCode = std::atoi(ReadFileText(code).c_str());
+  result.Output = ReadFileText(folder.Path() + "out");
+  result.Errors = ReadFileText(folder.Path() + "errors");
   return result;
 }
 

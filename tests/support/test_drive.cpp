@@ -63,7 +63,8 @@ void TestDrive::MakeLink(const std::string& path, const std::string& target) {
   const std::string link = UnixPath(root_ + path), to = UnixPath(root_ + target);
   ASSERT_TRUE(StartLinuxProgram("/bin/ln", {"-s", to, link}));
   links_.push_back(link);
-  ASSERT_TRUE(WaitFor([&] { return GetFileAttributesA((root_ + path).c_str()) != INVALID_FILE_ATTRIBUTES; }, kLinkWaitMs))
+  const std::string linked = root_ + path;
+  ASSERT_TRUE(WaitFor([&] { return GetFileAttributesA(linked.c_str()) != INVALID_FILE_ATTRIBUTES; }, kLinkWaitMs))
       << "no link " << path;
 }
 
