@@ -38,32 +38,35 @@ private:
 };
 
 // Shows the search window and forgets it again when the search ends, however it ends. The label
-// shows the folder in hand, changed at most every kRedrawMs: a redraw costs more than listing a
-// folder, and nobody reads faster.
+// shows the folder in hand from the window's first paint on; later folders change it at most
+// every kRedrawMs: a redraw costs more than listing a folder, and nobody reads faster.
 class SearchWindow {
 public:
   SearchWindow() = default;
   SearchWindow(const SearchWindow&) = delete;
   SearchWindow& operator=(const SearchWindow&) = delete;
   ~SearchWindow() { frmSearchCls = nullptr; }
-  void Show() {
+  // Brings the window up with folder in its label: the messages processed here paint it, and
+  // a search that ends before its next processing still showed what it searched.
+  void Show(const std::string& folder) {
     form_.reset(new TfrmSearchCls(Application));
     frmSearchCls = form_.get();
+    SetFolder(folder);
     form_->Show();
     Application->ProcessMessages();
   }
   void ShowFolder(const std::string& folder) {
-    const DWORD now = GetTickCount();
-    if (shown_ && now - lastShown_ < kRedrawMs) return;
-    form_->lblDir->SetCaption(folder);
-    shown_ = true;
-    lastShown_ = now;
+    if (GetTickCount() - lastShown_ < kRedrawMs) return;
+    SetFolder(folder);
   }
 
 private:
+  void SetFolder(const std::string& folder) {
+    form_->lblDir->SetCaption(folder);
+    lastShown_ = GetTickCount();
+  }
   static constexpr DWORD kRedrawMs = 50;
   TComponentPtr<TfrmSearchCls> form_;
-  bool shown_ = false;
   DWORD lastShown_ = 0;
 };
 
@@ -98,10 +101,8 @@ std::string SearchTree(const std::string& name, bool wholeDrive, const std::stri
     if (SearchCancelled) return name;
     if (k >= queue.Count()) return "-1";
     const std::string folder = queue.At(k);
-    if (wholeDrive && k >= kFirstShownFolder) {
-      if (k == kFirstShownFolder) window.Show();
-      window.ShowFolder(folder);
-    }
+    if (wholeDrive && k == kFirstShownFolder) window.Show(folder);
+    else if (wholeDrive && k > kFirstShownFolder) window.ShowFolder(folder);
     pump.BetweenFolders();
     std::string hit;
     if (ListFolder(folder, name, queue, hit)) return hit;

@@ -227,6 +227,16 @@ TEST_F(SearchTest, TheWindowComesWithTheTwentyFirstFolderOfAWholeDriveSearch) {
     EXPECT_GT(shown[i].size(), shown[i - 1].size()) << "shown in the search's order";
     EXPECT_LE(shown[i].size(), deepest.size());
   }
+
+  // A hit in the 21st folder itself: the window comes and goes within that one folder, and its
+  // first paint already shows it.
+  const std::string twentyFirst = twentieth + "c\\";
+  File(twentyFirst.substr(Root().size()) + "y.txt");
+  WindowWatch last;
+  EXPECT_EQ(Watched(last, [&] { return SearchTree("y.txt", true, Root()); }), twentyFirst + "y.txt");
+  EXPECT_EQ(last.created, 1);
+  ASSERT_FALSE(last.painted.empty()) << "the window was never painted";
+  EXPECT_EQ(last.painted.front(), twentyFirst) << "its first paint";
 }
 
 TEST_F(SearchTest, CancelEndsTheSearchAfterTheFolderInHand) {
