@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Forms.h"
+#include "file_text.h"
 #include "SoundOutput.h"
 #include "SysUtils.h"
 #include "frmmenu.h"
@@ -157,8 +158,7 @@ PlayerRun RunPlayer(const std::string& folder, const std::vector<pkgw::PackageEn
                                           std::string(kScenarioVariable) + "=" + scenario};
   if (closeOnStart) environment.push_back(std::string(kCloseOnStartVariable) + "=1");
   run.child = RunChildAnswering(folder + "Orvandel.exe", arguments, environment, 30000, holdMs);
-  std::ifstream in(result);
-  run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  run.result = ReadFileText(result);
   EXPECT_TRUE(run.child.Ended) << "the player did not end";
   return run;
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "child_process.h"
+#include "file_text.h"
 #include "temp_folder.h"
 
 AppMainForm* appMainForm = nullptr;
@@ -73,8 +74,7 @@ std::string RunAppScenario(const std::string& name) {
                                           std::string(kReportVariable) + "=" + reportFile},
                                          20000);
   if (!run.Ended) return "";
-  std::ifstream in(reportFile);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadFileText(reportFile);
 }
 
 int main(int argc, char** argv) {
