@@ -1,5 +1,6 @@
-# Cross toolchain: the same programs as 64-bit Windows programs, for machines that cannot run
-# 32-bit code (tools/arch.sh), built with mingw-w64 (posix thread model).
+# Cross toolchain: the same programs as 64-bit Windows programs, built with mingw-w64 (posix
+# thread model). The tests run this build under 64-bit Wine: beside the shipped i686 build where
+# 32-bit code runs, and in its place where it cannot (tools/arch.sh, tools/test.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

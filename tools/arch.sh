@@ -1,6 +1,7 @@
-# Sourced: RUN_ARCH is the Windows architecture whose programs can run here under Wine. The
-# programs ship as 32-bit (i686) builds; a machine whose kernel cannot execute 32-bit code
-# (no 32-bit Wine) runs the tests and the demo on a 64-bit (x86_64) build of the same sources.
+# Sourced: RUN_ARCH is the Windows architecture that runs here under Wine unless it is set
+# beforehand: i686 where 32-bit Wine runs, else x86_64. The programs ship as 32-bit (i686)
+# builds; a 64-bit (x86_64) build of the same sources runs under 64-bit Wine, for the demo and
+# the benchmarks where 32-bit code cannot run, and for the tests on every machine (tools/test.sh).
 if [ -z "${RUN_ARCH:-}" ]; then
   if [ -x /usr/lib/wine/wine ] && /usr/lib/wine/wine --version >/dev/null 2>&1; then
     RUN_ARCH=i686
