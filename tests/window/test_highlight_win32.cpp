@@ -54,7 +54,6 @@ PLAYER_SCENARIO(HighlightAndAnimate) {
   form.HighlightButton(1);
   line("one");
   form.HighlightButton(1);  // already highlighted: nothing, no sound
-  report << "sound-after-one=" << "\n";
   form.HighlightButton(3);
   line("three");
   form.HighlightButton(2);
@@ -97,6 +96,7 @@ TEST(Highlight, MovesWithItsSoundStatesAndDescriptionsAndTheAnimationSteps) {
   std::ofstream(folder.Path() + "mains3.wav") << "RIFF";
   std::ofstream(folder.Path() + "select.wav") << "RIFF";
   pkgw::Menu menu;
+  menu.animInterval = 0;  // the scenario animates by hand, and no tick comes in a highlight's messages
   menu.defaultDescription = "Default";
   menu.shadowOffset = 2;
   pkgw::MenuButton button;
