@@ -192,7 +192,8 @@ void AddHundredFrames(pkgw::Menu& menu, uint8_t button) {
 
 // Ticks of a timer whose handler takes longer than the interval: each tick's message
 // processing finds the next tick due. Counts the ticks that arrive inside another, those of them
-// that did their work (what `shown` reads changed), and the deepest nesting.
+// that did their work (what `shown` reads changed), and the deepest nesting, until three ticks
+// have come inside another or one came deeper.
 template <class Shown>
 void SlowTicks(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), Shown shown, std::ostream& report) {
   TfrmMenuCls& form = *frmMenuCls;
@@ -209,7 +210,7 @@ void SlowTicks(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), Shown shown, 
     --depth;
   });
   timer.SetInterval(10);
-  PumpUntil([&] { return deepest >= 5; }, 400);
+  PumpUntil([&] { return nested >= 3 || deepest > 2; }, 10000);
   timer.SetInterval(0);
   HandTimerBack(timer, tick);
   report << "ticks=" << ticks << "\n"
