@@ -31,13 +31,20 @@ MenuButton Button(int kind, int left, int top, const std::string& caption, const
   return button;
 }
 
+// A menu for the steps, which animate by hand: no tick of the animation timer comes between.
+Menu StepsMenu(const std::string& title) {
+  Menu menu;
+  menu.title = title;
+  menu.animInterval = 0;
+  return menu;
+}
+
 // A 300 x 200 menu: picture button 1 at (20, 20) with shortcut "5" and a description picture,
 // Windows button 2 "&Win" at (100, 20), text button 3 "&Text" at (100, 60), picture button 4 at
 // (20, 100) with shortcut "q". A picture's low byte names its button and state: 0x12 is button
 // 1's pressed picture. The actions are empty: a launch only plays the button's click file.
 Menu InputMenu() {
-  Menu menu;
-  menu.title = "Input";
+  Menu menu = StepsMenu("Input");
   menu.defaultDescription = "Default";
   menu.descriptionLeft = 150;
   menu.descriptionTop = 150;
@@ -57,8 +64,7 @@ Menu InputMenu() {
 }
 
 Menu EmptyMenu() {
-  Menu menu;
-  menu.title = "Empty";
+  Menu menu = StepsMenu("Empty");
   menu.pictures = {Picture(0, 0, 0, SolidPixels(100, 80, 0x00203000))};
   return menu;
 }
@@ -374,8 +380,7 @@ TEST(Input, TheHighlightFollowsTheLatestInputAndOneButtonAtMostIsLit) {
 // The sub-menu: four picture buttons at the main menu's places of its buttons; button 1, with
 // the shortcut "b", goes back to the main menu.
 Menu SubMenu() {
-  Menu menu;
-  menu.title = "Sub";
+  Menu menu = StepsMenu("Sub");
   for (int n = 0; n < 4; ++n) menu.buttons.push_back(Button(0, 20, 20 + 40 * n, "", n == 0 ? "b" : ""));
   menu.buttons[0].action = "main.mnu";
   menu.pictures = {Picture(0, 0, 0, SolidPixels(300, 200, 0x00300020))};
@@ -436,7 +441,6 @@ TEST(Input, EveryEventPathSwitchesToASubMenuAndFreesItsControlOnlyAtIdle) {
 // shows 0xa0 + 0x10 * (f - 1) + s.
 Menu AnimatedSubMenu() {
   Menu menu = SubMenu();
-  menu.animInterval = 0;  // the steps animate it, and no tick of the timer comes between
   menu.buttons[0].animMode = 3;
   for (uint8_t state = 1; state <= 3; ++state) {
     if (state == 3) menu.pictures.push_back(Picture(1, 3, 0, SolidPixels(20, 20, 0x63)));
