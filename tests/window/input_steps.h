@@ -19,6 +19,7 @@ enum class Input {
   Watch,      // watches the control named name: "watched=" tells when it was freed
   Idle,       // the application's idle time, as its message loop runs it
   Animate,    // x animation steps, as Timer3 runs them
+  SlowDeferral,  // from here on Timer5's ticks take longer than its interval, as on a slow machine
 };
 
 struct InputStep {

@@ -17,8 +17,9 @@ namespace {
 
 SoundOutputFunction playerSound = nullptr;
 std::string launched;  // the launches of the step
-bool inDeferral = false;  // Timer5's tick runs
-int deferredLaunches = 0;  // the launches of the step that Timer5's tick ran
+bool inDeferral = false;    // Timer5's tick runs
+bool slowDeferral = false;  // Timer5's tick takes longer than its interval before it launches
+int deferredLaunches = 0;   // the launches of the step that Timer5's tick ran
 
 // Notes the launch whose click file plays, with the picture state of its button meanwhile.
 int RecordLaunch(const char* sound, void* module, uint32_t flags) {
@@ -174,6 +175,7 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
       Running() { inDeferral = true; }
       ~Running() { inDeferral = was; }
     } running;
+    if (slowDeferral && !running.was) Sleep(20);
     frmMenuCls->Timer5Timer(sender);
   });
   WPARAM held = 0;
@@ -206,6 +208,7 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
         Application->DoIdle();
         inIdle = false;
         break;
+      case Input::SlowDeferral: slowDeferral = true; break;
       case Input::Animate:
         for (int k = 0; k < step.x; ++k) frmMenuCls->AnimateButtons();
         break;
@@ -221,6 +224,7 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
     deferredLaunches = 0;
   }
   deferral.SetOnTimer([](TObject* sender) { frmMenuCls->Timer5Timer(sender); });
+  slowDeferral = false;
   PlaySoundOutput = playerSound;
 }
 

@@ -246,6 +246,27 @@ TEST(Input, EnterShortcutsAndClicksLaunchAtOnceOrThroughTheDeferral) {
   ExpectInputSteps(LaunchKeySteps(), RunSteps("LaunchKeys"));
 }
 
+// The deferred launch runs once also when the deferral's next tick comes in the launch's own
+// messages, as on a slow machine: by a click on the text button and one on the Windows button.
+const std::vector<InputStep>& SlowDeferralSteps() {
+  static const std::vector<InputStep> steps = {
+      {Input::SlowDeferral},
+      {Input::Move, 110, 70, "hl=3"},
+      {Input::LeftDown, 110, 70, ""},
+      {Input::LeftUp, 110, 70, "launched=3:1 deferred=1 timer5=0"},
+      {Input::Move, 110, 25, "hl=2"},
+      {Input::LeftDown, 110, 25, ""},
+      {Input::LeftUp, 110, 25, "launched=2:1 deferred=1 timer5=0"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(SlowDeferral) { RunInputSteps(SlowDeferralSteps(), report); }
+
+TEST(Input, ADeferredLaunchRunsOnceWhenTheDeferralsNextTickComesInItsMessages) {
+  ExpectInputSteps(SlowDeferralSteps(), RunSteps("SlowDeferral"));
+}
+
 const std::vector<InputStep>& WheelSteps() {
   static const std::vector<InputStep> steps = {
       {Input::WheelDown, 0, 0, "sel=1 hl=1 focus=KeyBtn001"},
