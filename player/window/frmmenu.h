@@ -169,6 +169,8 @@ private:
   bool inAnimationTick_ = false;
   bool inMarqueeTick_ = false;
   bool inEndTick_ = false;
+  // Set while Timer5's tick runs its deferred launch.
+  bool inDeferredLaunch_ = false;
   // The latest highlight request made while another highlight ran.
   std::optional<int32_t> pendingHighlight_;
   // The latest background move that came while the background's handler ran: its shift state

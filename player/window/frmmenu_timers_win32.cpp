@@ -44,7 +44,11 @@ void TfrmMenuCls::Timer4_Timer(TObject* Sender) {
 }
 
 void TfrmMenuCls::Timer5Timer(TObject* Sender) {
-  // The timer stops after one launch, also when the launch raises.
+  // One launch per deferral: a tick that comes in the launch's own messages launches nothing
+  // (the launch processes messages before it marks itself busy, and after a menu switch).
+  if (inDeferredLaunch_) return;
+  FlagSet launching(inDeferredLaunch_);
+  // The timer stops after the launch, also when the launch raises.
   try {
     LaunchButton(PendingLaunch, this);
   } catch (...) {

@@ -274,8 +274,7 @@ std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWO
     Sleep(20);
     record = ReadDialog(dialog);
   }
-  const DWORD held = GetTickCount() - found;
-  if (held < holdMs) Sleep(holdMs - held);
+  while (GetTickCount() - found < holdMs && IsWindow(dialog) && !GetPropA(dialog, kAnswerNowProperty)) Sleep(20);
   int id = ChooseButton(record, answer);
   if (id != PressNothing && Press(dialog, id)) record.Pressed = id;
   DWORD answered = GetTickCount();

@@ -73,8 +73,12 @@ private:
   std::vector<DialogRecord> dialogs_;
 };
 
+// Set on a dialog by the process that shows it: the hold of AnswerProcessDialog ends now. That
+// process can then keep its dialog open for as long as what it waits for takes, holdMs at most.
+constexpr char kAnswerNowProperty[] = "AnswerNow";
+
 // Waits up to waitMs for a visible dialog of another process, records it, leaves it open for
-// at least holdMs, presses answer and waits until the dialog has gone (posting WM_CLOSE when it
-// stays: ForcedClose). Nothing when no dialog showed in time.
+// holdMs or until it carries kAnswerNowProperty, presses answer and waits until the dialog has
+// gone (posting WM_CLOSE when it stays: ForcedClose). Nothing when no dialog showed in time.
 std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer = PressDefault,
                                                 DWORD waitMs = 10000, DWORD holdMs = 0);

@@ -19,6 +19,7 @@ enum class Input {
   Watch,      // watches the control named name: "watched=" tells when it was freed
   Idle,       // the application's idle time, as its message loop runs it
   Animate,    // x animation steps, as Timer3 runs them
+  SlowDeferral,  // from here on Timer5's ticks take longer than its interval, as on a slow machine
 };
 
 struct InputStep {
@@ -36,9 +37,10 @@ struct InputStep {
 // "accshows=" the description picture's visibility and picture, "desc=" the description text. A launch
 // shows in the state as "launched=<button>:<its state>" when the launch played that button's
 // click file ("click<n>.wav" beside the program); a click of a text or Windows button waits
-// for its deferred launch ("deferred=1"). A watched control is "alive" until it is freed, then
-// "freed-in-event" when one of its own event handlers was running, "freed-at-idle" when the
-// idle time freed it, and "freed-early" when anything else did.
+// for its deferred launch, and "deferred=" counts the launches of the step that Timer5's tick
+// ran. A watched control is "alive" until it is freed, then "freed-in-event" when one of its
+// own event handlers was running, "freed-at-idle" when the idle time freed it, and
+// "freed-early" when anything else did.
 void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report);
 
 // The name of the push-button that holds the focus, "form" for the menu window, or "none".

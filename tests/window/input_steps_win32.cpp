@@ -17,14 +17,19 @@ namespace {
 
 SoundOutputFunction playerSound = nullptr;
 std::string launched;  // the launches of the step
+bool inDeferral = false;    // Timer5's tick runs
+bool slowDeferral = false;  // Timer5's tick takes longer than its interval before it launches
+int deferredLaunches = 0;   // the launches of the step that Timer5's tick ran
 
 // Notes the launch whose click file plays, with the picture state of its button meanwhile.
 int RecordLaunch(const char* sound, void* module, uint32_t flags) {
   if (!(flags & SND_MEMORY) && sound) {
     const std::string name = ExtractFileName(sound);
     const int32_t n = name.rfind("click", 0) == 0 ? std::atoi(name.c_str() + 5) : 0;
-    if (n >= 1 && n <= MaxButtons)
+    if (n >= 1 && n <= MaxButtons) {
       launched += (launched.empty() ? "" : ",") + std::to_string(n) + ":" + std::to_string(frmMenuCls->ButtonStates[n]);
+      if (inDeferral) ++deferredLaunches;
+    }
   }
   return playerSound(sound, module, flags);
 }
@@ -162,6 +167,17 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
   SetCursorPos(start.left > 40 ? start.left - 20 : start.right + 20, start.top > 40 ? start.top - 20 : start.bottom + 20);
   playerSound = PlaySoundOutput;
   PlaySoundOutput = RecordLaunch;
+  // A launch is deferred when Timer5's tick runs it, wherever in the step's messages that comes.
+  TTimer& deferral = *frmMenuCls->Timer5;
+  deferral.SetOnTimer([](TObject* sender) {
+    struct Running {
+      bool was = inDeferral;
+      Running() { inDeferral = true; }
+      ~Running() { inDeferral = was; }
+    } running;
+    if (slowDeferral && !running.was) Sleep(20);
+    frmMenuCls->Timer5Timer(sender);
+  });
   WPARAM held = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     const InputStep& step = steps[i];
@@ -192,6 +208,7 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
         Application->DoIdle();
         inIdle = false;
         break;
+      case Input::SlowDeferral: slowDeferral = true; break;
       case Input::Animate:
         for (int k = 0; k < step.x; ++k) frmMenuCls->AnimateButtons();
         break;
@@ -200,15 +217,14 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
     Application->ProcessMessages();
     SetKey(VK_SHIFT, false);
     SetKey(VK_MENU, false);
-    const bool deferred = frmMenuCls->Timer5->Interval() != 0;
-    for (DWORD begin = GetTickCount(); frmMenuCls->Timer5->Interval() != 0 && GetTickCount() - begin < 2000;) {
-      Sleep(1);
-      Application->ProcessMessages();
-    }
-    report << "step" << i << "=" << State(start) << " deferred=" << deferred
+    PumpUntil([&deferral] { return deferral.Interval() == 0; }, 20000);
+    report << "step" << i << "=" << State(start) << " deferred=" << deferredLaunches
            << " launched=" << (launched.empty() ? "-" : launched) << "\n";
     launched.clear();
+    deferredLaunches = 0;
   }
+  deferral.SetOnTimer([](TObject* sender) { frmMenuCls->Timer5Timer(sender); });
+  slowDeferral = false;
   PlaySoundOutput = playerSound;
 }
 

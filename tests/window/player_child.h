@@ -36,6 +36,16 @@ template <class Done> bool PumpUntil(Done done, DWORD ms) {
   return true;
 }
 
+// In the child: the dialog (#32770) of this thread that is on the screen, or nullptr.
+HWND ShownDialog();
+
+// A hold for RunPlayer's dialogs that the scenario ends itself with AnswerNow once it has seen
+// what it waits for while the dialog is open; the parent answers after the hold at the latest.
+constexpr DWORD kHoldUntilAnswerNow = 15000;
+
+// In the child: RunPlayer answers the dialog now instead of at the end of its hold.
+void AnswerNow(HWND dialog);
+
 // In the child: the sounds played so far, each named as PlayerRun::Sounds names it.
 const std::vector<std::string>& PlayedSounds();
 

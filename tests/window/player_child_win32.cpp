@@ -118,7 +118,23 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
   return 0;
 }
 
+BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
 }  // namespace
+
+HWND ShownDialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+void AnswerNow(HWND dialog) { SetPropA(dialog, kAnswerNowProperty, reinterpret_cast<HANDLE>(1)); }
 
 const std::vector<std::string>& PlayedSounds() { return playedSounds; }
 

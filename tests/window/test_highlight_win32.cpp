@@ -54,7 +54,6 @@ PLAYER_SCENARIO(HighlightAndAnimate) {
   form.HighlightButton(1);
   line("one");
   form.HighlightButton(1);  // already highlighted: nothing, no sound
-  report << "sound-after-one=" << "\n";
   form.HighlightButton(3);
   line("three");
   form.HighlightButton(2);
@@ -97,6 +96,7 @@ TEST(Highlight, MovesWithItsSoundStatesAndDescriptionsAndTheAnimationSteps) {
   std::ofstream(folder.Path() + "mains3.wav") << "RIFF";
   std::ofstream(folder.Path() + "select.wav") << "RIFF";
   pkgw::Menu menu;
+  menu.animInterval = 0;  // the scenario animates by hand, and no tick comes in a highlight's messages
   menu.defaultDescription = "Default";
   menu.shadowOffset = 2;
   pkgw::MenuButton button;
@@ -192,7 +192,8 @@ void AddHundredFrames(pkgw::Menu& menu, uint8_t button) {
 
 // Ticks of a timer whose handler takes longer than the interval: each tick's message
 // processing finds the next tick due. Counts the ticks that arrive inside another, those of them
-// that did their work (what `shown` reads changed), and the deepest nesting.
+// that did their work (what `shown` reads changed), and the deepest nesting, until three ticks
+// have come inside another or one came deeper.
 template <class Shown>
 void SlowTicks(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), Shown shown, std::ostream& report) {
   TfrmMenuCls& form = *frmMenuCls;
@@ -209,7 +210,7 @@ void SlowTicks(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), Shown shown, 
     --depth;
   });
   timer.SetInterval(10);
-  PumpUntil([&] { return deepest >= 5; }, 400);
+  PumpUntil([&] { return nested >= 3 || deepest > 2; }, 10000);
   timer.SetInterval(0);
   HandTimerBack(timer, tick);
   report << "ticks=" << ticks << "\n"
@@ -247,27 +248,14 @@ TEST(Animation, ATickInsideAnotherTicksMessagesDoesItsWorkButProcessesNoMessages
   }
 }
 
-BOOL CALLBACK NoteMessageBox(HWND window, LPARAM found) {
-  char name[16] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (std::string(name) == "#32770" && IsWindowVisible(window)) *reinterpret_cast<bool*>(found) = true;
-  return TRUE;
-}
-
-// Whether a message box of this thread is on the screen.
-bool MessageBoxShown() {
-  bool shown = false;
-  EnumThreadWindows(GetCurrentThreadId(), NoteMessageBox, reinterpret_cast<LPARAM>(&shown));
-  return shown;
-}
-
 // A click on picture button 1, whose action shows a message, comes in the messages of the first
 // tick of the timer that the scenario names: the click's box opens inside that tick. While the
-// box is open, the other buttons' frames and the title go on.
+// box is open, the other buttons' frames and the title go on: the box is answered once five
+// frame changes and a title change have been seen in it.
 void ClickInsideAFirstTick(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), std::ostream& report) {
   TfrmMenuCls& form = *frmMenuCls;
   int frameChanges = 0, titleChanges = 0;
-  bool clicked = false;
+  bool clicked = false, boxSeen = false;
   timer.SetOnTimer([&](TObject* sender) {
     if (!clicked) {
       clicked = true;
@@ -278,21 +266,24 @@ void ClickInsideAFirstTick(TTimer& timer, void (TfrmMenuCls::*tick)(TObject*), s
     }
     (form.*tick)(sender);
   });
-  // Watches the frames of button 2 and the title on every tick of either timer while the box
-  // is open.
+  // Watches the frames of button 2 and the title on every tick of either timer; counts the
+  // changes between two looks that both found the box open.
   int32_t frame = form.CurrentFrames[2];
   std::string title = form.MarqueeText;
-  const DWORD start = GetTickCount();
   TTimer watch(nullptr);
   watch.SetOnTimer([&](TObject*) {
-    if (!MessageBoxShown()) return;
-    if (form.CurrentFrames[2] != frame) ++frameChanges;
-    if (form.MarqueeText != title) ++titleChanges;
+    const HWND box = ShownDialog();
+    if (box && boxSeen) {
+      if (form.CurrentFrames[2] != frame) ++frameChanges;
+      if (form.MarqueeText != title) ++titleChanges;
+      if (frameChanges >= 5 && titleChanges >= 1) AnswerNow(box);
+    }
+    boxSeen = boxSeen || box;
     frame = form.CurrentFrames[2];
     title = form.MarqueeText;
   });
   watch.SetInterval(5);
-  PumpUntil([&] { return clicked && !MessageBoxShown() && GetTickCount() - start > 600; }, 2000);
+  PumpUntil([&] { return boxSeen && !ShownDialog(); }, kHoldUntilAnswerNow + 5000);
   watch.SetInterval(0);
   HandTimerBack(timer, tick);
   report << "clicked=" << clicked << "\n"
@@ -319,14 +310,14 @@ TEST(Animation, AMessageBoxOpenedInATicksMessagesLeavesTheAnimationAndTheMarquee
   for (const char* scenario : {"BoxInAnimationTick", "BoxInMarqueeTick"}) {
     SCOPED_TRACE(scenario);
     TempFolder folder;
-    PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", scenario, 400);
+    PlayerRun run = RunPlayer(folder, {{"main.mnu", pkgw::MenuBytes(menu)}}, "", scenario, kHoldUntilAnswerNow);
     EXPECT_EQ(run.Value("error"), "");
     EXPECT_EQ(run.child.Dialogs.size(), 1u) << run.result;
     if (!run.child.Dialogs.empty()) {
       EXPECT_EQ(run.child.Dialogs[0].Text, "Open");
     }
     EXPECT_EQ(run.Value("clicked"), "1");
-    // 400 ms of a 20 ms animation and a 160 ms marquee.
+    // The box stays open until the watch has seen these, or until the hold is over.
     EXPECT_GE(std::atoi(run.Value("framechanges").c_str()), 5) << run.result;
     EXPECT_GE(std::atoi(run.Value("titlechanges").c_str()), 1) << run.result;
   }

@@ -31,13 +31,20 @@ MenuButton Button(int kind, int left, int top, const std::string& caption, const
   return button;
 }
 
+// A menu for the steps, which animate by hand: no tick of the animation timer comes between.
+Menu StepsMenu(const std::string& title) {
+  Menu menu;
+  menu.title = title;
+  menu.animInterval = 0;
+  return menu;
+}
+
 // A 300 x 200 menu: picture button 1 at (20, 20) with shortcut "5" and a description picture,
 // Windows button 2 "&Win" at (100, 20), text button 3 "&Text" at (100, 60), picture button 4 at
 // (20, 100) with shortcut "q". A picture's low byte names its button and state: 0x12 is button
 // 1's pressed picture. The actions are empty: a launch only plays the button's click file.
 Menu InputMenu() {
-  Menu menu;
-  menu.title = "Input";
+  Menu menu = StepsMenu("Input");
   menu.defaultDescription = "Default";
   menu.descriptionLeft = 150;
   menu.descriptionTop = 150;
@@ -57,8 +64,7 @@ Menu InputMenu() {
 }
 
 Menu EmptyMenu() {
-  Menu menu;
-  menu.title = "Empty";
+  Menu menu = StepsMenu("Empty");
   menu.pictures = {Picture(0, 0, 0, SolidPixels(100, 80, 0x00203000))};
   return menu;
 }
@@ -240,6 +246,27 @@ TEST(Input, EnterShortcutsAndClicksLaunchAtOnceOrThroughTheDeferral) {
   ExpectInputSteps(LaunchKeySteps(), RunSteps("LaunchKeys"));
 }
 
+// The deferred launch runs once also when the deferral's next tick comes in the launch's own
+// messages, as on a slow machine: by a click on the text button and one on the Windows button.
+const std::vector<InputStep>& SlowDeferralSteps() {
+  static const std::vector<InputStep> steps = {
+      {Input::SlowDeferral},
+      {Input::Move, 110, 70, "hl=3"},
+      {Input::LeftDown, 110, 70, ""},
+      {Input::LeftUp, 110, 70, "launched=3:1 deferred=1 timer5=0"},
+      {Input::Move, 110, 25, "hl=2"},
+      {Input::LeftDown, 110, 25, ""},
+      {Input::LeftUp, 110, 25, "launched=2:1 deferred=1 timer5=0"},
+  };
+  return steps;
+}
+
+PLAYER_SCENARIO(SlowDeferral) { RunInputSteps(SlowDeferralSteps(), report); }
+
+TEST(Input, ADeferredLaunchRunsOnceWhenTheDeferralsNextTickComesInItsMessages) {
+  ExpectInputSteps(SlowDeferralSteps(), RunSteps("SlowDeferral"));
+}
+
 const std::vector<InputStep>& WheelSteps() {
   static const std::vector<InputStep> steps = {
       {Input::WheelDown, 0, 0, "sel=1 hl=1 focus=KeyBtn001"},
@@ -374,8 +401,7 @@ TEST(Input, TheHighlightFollowsTheLatestInputAndOneButtonAtMostIsLit) {
 // The sub-menu: four picture buttons at the main menu's places of its buttons; button 1, with
 // the shortcut "b", goes back to the main menu.
 Menu SubMenu() {
-  Menu menu;
-  menu.title = "Sub";
+  Menu menu = StepsMenu("Sub");
   for (int n = 0; n < 4; ++n) menu.buttons.push_back(Button(0, 20, 20 + 40 * n, "", n == 0 ? "b" : ""));
   menu.buttons[0].action = "main.mnu";
   menu.pictures = {Picture(0, 0, 0, SolidPixels(300, 200, 0x00300020))};
@@ -436,7 +462,6 @@ TEST(Input, EveryEventPathSwitchesToASubMenuAndFreesItsControlOnlyAtIdle) {
 // shows 0xa0 + 0x10 * (f - 1) + s.
 Menu AnimatedSubMenu() {
   Menu menu = SubMenu();
-  menu.animInterval = 0;  // the steps animate it, and no tick of the timer comes between
   menu.buttons[0].animMode = 3;
   for (uint8_t state = 1; state <= 3; ++state) {
     if (state == 3) menu.pictures.push_back(Picture(1, 3, 0, SolidPixels(20, 20, 0x63)));

@@ -237,30 +237,17 @@ PLAYER_SCENARIO(LoadSubMenu) {
   report << "sub.buttons=" << frmMenuCls->MenuRecord.ButtonCount << "\n";
 }
 
-BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
-  char name[16] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
-  *reinterpret_cast<bool*>(found) = true;
-  return FALSE;
-}
-
-// True while a message dialog of this thread is shown.
-bool DialogShown() {
-  bool found = false;
-  EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 // Counts the animation steps that run while the load's message is shown, and those of them that
 // find the new menu only half applied: its frames not counted yet, its picture button not shown.
+// The message is answered once five steps have run in it.
 PLAYER_SCENARIO(StepsDuringTheLoadMessage) {
   TfrmMenuCls& form = *frmMenuCls;
   int steps = 0, halfBuilt = 0;
   form.Timer3->SetOnTimer([&](TObject* sender) {
-    if (DialogShown()) {
+    if (const HWND message = ShownDialog()) {
       ++steps;
       if (form.FrameCounts[1][0] != 2 || !form.MenuRecord.Buttons[1].ImgBtn->Visible()) ++halfBuilt;
+      if (steps >= 5) AnswerNow(message);
     }
     form.Timer3_Timer(sender);
   });
@@ -286,12 +273,11 @@ TEST(MenuLoader, TheAnimationDuringTheDamagedDataMessageFindsTheNewMenuWhole) {
   Menu damaged = AnimatedMenu(2);
   damaged.pictures.push_back(Picture(1, 0, 3, SolidPixels(8, 8, 0)));
   damaged.pictures.back().tag = 4;
-  // The message stays open for 300 ms: time for about 30 steps.
   PlayerRun run = RunPlayer(folder, Package({{"main.mnu", AnimatedMenu(4)}, {"damaged.mnu", damaged}}), "",
-                            "StepsDuringTheLoadMessage", 300);
+                            "StepsDuringTheLoadMessage", kHoldUntilAnswerNow);
   ASSERT_EQ(run.child.Dialogs.size(), 1u) << run.result;
   EXPECT_EQ(run.child.Dialogs[0].Text, "Error loading binary menu data.");
-  EXPECT_GT(std::atoi(run.Value("steps").c_str()), 0) << "no animation step ran while the message was shown\n"
+  EXPECT_GE(std::atoi(run.Value("steps").c_str()), 5) << "the animation stopped while the message was shown\n"
                                                       << run.result;
   EXPECT_EQ(run.Value("halfbuilt"), "0") << run.result;
   EXPECT_EQ(run.Value("visible"), "1") << run.result;
