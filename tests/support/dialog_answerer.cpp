@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "screen_input.h"
+
 namespace {
 
-constexpr DWORD kCloseAfterMs = 2000;  // an answered dialog still open this long gets closed
-constexpr UINT kMessageTimeoutMs = 2000;
+// Deadlines for what the dialog's thread does, which a loaded machine may take seconds for.
+constexpr DWORD kCloseAfterMs = 10000;  // an answered dialog still open this long gets closed
+constexpr DWORD kSettleMs = 10000;      // for a dialog of another process to take the focus and paint
+constexpr UINT kMessageTimeoutMs = 10000;
 
 std::string ClassOf(HWND window) {
   char name[64] = {};
@@ -253,39 +257,34 @@ void DialogAnswerer::Poll() {
 }
 
 std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWORD waitMs, DWORD holdMs) {
-  DWORD start = GetTickCount();
   HWND dialog = nullptr;
-  while (!(dialog = ProcessDialog(processId))) {
-    if (GetTickCount() - start > waitMs) return std::nullopt;
-    Sleep(20);
-  }
-  // Let the dialog finish its activation, so the focus is where it settles.
-  DWORD threadId = GetWindowThreadProcessId(dialog, nullptr);
-  for (int i = 0; i < 50; ++i) {
-    GUITHREADINFO thread = {};
-    thread.cbSize = sizeof thread;
-    if (GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus) break;
-    Sleep(20);
-  }
+  if (!WaitFor([&] { return (dialog = ProcessDialog(processId)) != nullptr; }, waitMs)) return std::nullopt;
+  // Read once the dialog's activation has put the focus where it settles, and once the icon is
+  // on the screen: its pixels tell it only then. A dialog that does neither within kSettleMs
+  // (a custom icon never matches) is recorded as it is then.
+  const DWORD threadId = GetWindowThreadProcessId(dialog, nullptr);
+  WaitFor(
+      [&] {
+        GUITHREADINFO thread = {};
+        thread.cbSize = sizeof thread;
+        return GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus;
+      },
+      kSettleMs);
   const DWORD found = GetTickCount();
-  DialogRecord record = ReadDialog(dialog);
-  // Its icon is known from its pixels only once the dialog has been painted.
-  for (int i = 0; i < 50 && record.Icon == DialogIcon::Other; ++i) {
-    Sleep(20);
-    record = ReadDialog(dialog);
-  }
+  DialogRecord record;
+  WaitFor(
+      [&] {
+        record = ReadDialog(dialog);
+        return record.Icon != DialogIcon::Other;
+      },
+      kSettleMs);
   const DWORD held = GetTickCount() - found;
   if (held < holdMs) Sleep(holdMs - held);
   int id = ChooseButton(record, answer);
   if (id != PressNothing && Press(dialog, id)) record.Pressed = id;
-  DWORD answered = GetTickCount();
-  while (IsWindow(dialog) && IsWindowVisible(dialog)) {
-    if (GetTickCount() - answered > kCloseAfterMs) {
-      record.ForcedClose = true;
-      PostMessageA(dialog, WM_CLOSE, 0, 0);
-      break;
-    }
-    Sleep(20);
+  if (!WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kCloseAfterMs)) {
+    record.ForcedClose = true;
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
   }
   return record;
 }
