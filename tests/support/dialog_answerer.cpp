@@ -64,10 +64,29 @@ std::vector<DWORD> Render(int width, int height, Draw draw) {
   return pixels;
 }
 
+// The dialog's icon: its first visible static control that shows one; nullptr when it has none.
+HWND IconControl(HWND dialog) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    if ((style & WS_VISIBLE) && (style & SS_TYPEMASK) == SS_ICON && !lstrcmpiA(ClassOf(child).c_str(), "Static"))
+      return child;
+  }
+  return nullptr;
+}
+
+// True when the whole window lies on the screen, where its pixels can be read back.
+bool WhollyOnScreen(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return r.left >= 0 && r.top >= 0 && r.right <= GetSystemMetrics(SM_CXSCREEN) &&
+         r.bottom <= GetSystemMetrics(SM_CYSCREEN);
+}
+
 // Another process's icon handle means nothing here, so its pixels on the screen are compared
 // with each standard icon drawn here: only the pixels that come out the same on two backgrounds
-// (the icon's opaque ones) count.
+// (the icon's opaque ones) count. An icon off the screen (a dialog wider than the screen) is Other.
 DialogIcon ScreenIconOf(HWND iconStatic) {
+  if (!WhollyOnScreen(iconStatic)) return DialogIcon::Other;
   RECT r;
   GetWindowRect(iconStatic, &r);
   const int size = GetSystemMetrics(SM_CXICON);
@@ -174,15 +193,15 @@ DialogRecord ReadDialog(HWND dialog) {
   GUITHREADINFO thread = {};
   thread.cbSize = sizeof thread;
   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
+  if (HWND icon = IconControl(dialog)) record.Icon = IconOf(icon);
   bool haveText = false;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     LONG style = GetWindowLongA(child, GWL_STYLE);
     if (!(style & WS_VISIBLE)) continue;
     std::string kind = ClassOf(child);
     if (!lstrcmpiA(kind.c_str(), "Static")) {
-      if ((style & SS_TYPEMASK) == SS_ICON) {
-        if (record.Icon == DialogIcon::None) record.Icon = IconOf(child);
-      } else if (!haveText) {
+      if ((style & SS_TYPEMASK) == SS_ICON) continue;
+      if (!haveText) {
         record.Text = TextOf(child);
         haveText = true;
       }
@@ -259,9 +278,9 @@ void DialogAnswerer::Poll() {
 std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWORD waitMs, DWORD holdMs) {
   HWND dialog = nullptr;
   if (!WaitFor([&] { return (dialog = ProcessDialog(processId)) != nullptr; }, waitMs)) return std::nullopt;
-  // Read once the dialog's activation has put the focus where it settles, and once the icon is
-  // on the screen: its pixels tell it only then. A dialog that does neither within kSettleMs
-  // (a custom icon never matches) is recorded as it is then.
+  // Read once the dialog's activation has put the focus where it settles, and once its icon has
+  // reached the screen, when the icon lies on it: its pixels tell it only then. A dialog that does
+  // neither within kSettleMs (a custom icon never matches) is recorded as it is then.
   const DWORD threadId = GetWindowThreadProcessId(dialog, nullptr);
   WaitFor(
       [&] {
@@ -275,7 +294,8 @@ std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWO
   WaitFor(
       [&] {
         record = ReadDialog(dialog);
-        return record.Icon != DialogIcon::Other;
+        const HWND icon = IconControl(dialog);
+        return record.Icon != DialogIcon::Other || !icon || !WhollyOnScreen(icon);
       },
       kSettleMs);
   const DWORD held = GetTickCount() - found;
