@@ -89,7 +89,7 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
   Application->Title = "Orvandel";
   Application->CreateForm(frmMenuCls);
   const HWND window = static_cast<HWND>(frmMenuCls->Handle());
-  std::ofstream out(resultFile);
+  std::ofstream out(resultFile, std::ios::binary);  // lines end in "\n" alone: the report is read back byte for byte
   out << "terminated=" << Application->Terminated() << "\n"
       << "menu=" << frmMenuCls->CurrentMenuName << "\n"
       << "cannotfind=" << ShowCannotFindMessage << "\n"
