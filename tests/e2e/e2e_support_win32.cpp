@@ -1,7 +1,5 @@
 #include "e2e_support.h"
 
-#include "screen_input.h"
-
 HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
   const DWORD start = GetTickCount();
   for (;;) {
@@ -17,15 +15,3 @@ HWND FindProcessWindow(DWORD processId, const char* windowClass, DWORD waitMs) {
 }
 
 HWND FindMenuWindow(DWORD processId, DWORD waitMs) { return FindProcessWindow(processId, "TfrmMenuCls", waitMs); }
-
-bool WaitForKeyboardFocus(HWND window, DWORD waitMs) {
-  return WaitFor(
-      [window] {
-        GUITHREADINFO thread = {};
-        thread.cbSize = sizeof thread;
-        if (GetForegroundWindow() != window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread))
-          return false;
-        return thread.hwndFocus == window || IsChild(window, thread.hwndFocus);
-      },
-      waitMs);
-}

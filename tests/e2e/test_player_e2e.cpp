@@ -84,14 +84,8 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
     EXPECT_STREQ(caption, "End To End");
     // The background picture reaches the screen once the window has painted: the pixel word
     // 0x00FF0000 holds blue in its low byte, so it shows as pure red.
-    COLORREF pixel = CLR_INVALID;
-    for (int attempt = 0; attempt < 100 && pixel != RGB(255, 0, 0); ++attempt) {
-      if (attempt > 0) Sleep(50);
-      HDC screen = GetDC(nullptr);
-      pixel = GetPixel(screen, placed.left + 100, placed.top + 50);
-      ReleaseDC(nullptr, screen);
-    }
-    EXPECT_EQ(pixel, RGB(255, 0, 0)) << std::hex << pixel;
+    const POINT middle = {placed.left + 100, placed.top + 50};
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(middle) == RGB(255, 0, 0); })) << std::hex << ScreenPixel(middle);
     PostMessageA(window, WM_CLOSE, 0, 0);
   }
   EXPECT_TRUE(player.Ended(15000)) << "the player did not end after its window was closed";
@@ -140,14 +134,14 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
       HWND popup = FindProcessWindow(player.Id(), "#32768", 0);
       if (!popup) {
         ClickAt({placed.left + 50, placed.top + 50}, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-        popup = FindProcessWindow(player.Id(), "#32768", 5000);
+        popup = FindProcessWindow(player.Id(), "#32768", 10000);
       }
       if (!popup) continue;
       popupShown = true;
       RECT items;
       GetWindowRect(popup, &items);
       ClickAt({items.left + 30, items.top + 10});  // "About", the only item
-      box = FindProcessWindow(player.Id(), "TfrmAboutCls", 3000);
+      box = FindProcessWindow(player.Id(), "TfrmAboutCls", 10000);
     }
     EXPECT_TRUE(popupShown) << "no popup menu appeared";
   }
@@ -172,11 +166,10 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
       return count;
     };
     std::vector<uint32_t> shot;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      if (attempt > 0) Sleep(50);
+    WaitFor([&] {
       shot = Screenshot(area);
-      if (ColourNear(at(shot, 20, 150), 0xF7F6F4, 2) && ColourNear(at(shot, 388, 21), 0xE6AA28, 24)) break;
-    }
+      return ColourNear(at(shot, 20, 150), 0xF7F6F4, 2) && ColourNear(at(shot, 388, 21), 0xE6AA28, 24);
+    });
     EXPECT_TRUE(ColourNear(at(shot, 20, 100), 0xF9F8F7, 2)) << std::hex << at(shot, 20, 100);  // row 91 of the gradient
     EXPECT_TRUE(ColourNear(at(shot, 388, 21), 0xE6AA28, 24)) << std::hex << at(shot, 388, 21);  // the logo
     const int blue = countIn(shot, 304, 222, 426, 235, [](uint32_t p) { return (p & 0xFF) > 0xC0 && (p >> 16) < 0x40; });
@@ -187,8 +180,7 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
     EXPECT_GT(warning, 200) << "the warning text";
     // Close hides the box and leaves the menu.
     if (close) PostMessageA(close, BM_CLICK, 0, 0);
-    for (int attempt = 0; attempt < 100 && IsWindowVisible(box); ++attempt) Sleep(50);
-    EXPECT_FALSE(IsWindowVisible(box));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(box); })) << "Close did not hide the about box";
     EXPECT_TRUE(IsWindowVisible(window));
   }
   if (window) PostMessageA(window, WM_CLOSE, 0, 0);

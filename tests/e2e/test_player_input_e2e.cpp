@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "dialog_answerer.h"
@@ -38,6 +39,9 @@ pkgw::Menu ColourMenu(const std::string& title, uint32_t colour) {
   return menu;
 }
 
+// The picture of a button of InputPackage in a state (0 normal, 1 highlighted, 2 pressed).
+uint32_t InputButtonColour(uint8_t state) { return 0x00004000u + 0x20u * state; }
+
 // Main: picture button 1 at (20, 20) starts the probe with a parameter; picture button 2 at
 // (20, 100), shortcut "s", shows the sub-menu, whose button 1, shortcut "b", comes back.
 std::vector<pkgw::PackageEntry> InputPackage() {
@@ -46,10 +50,10 @@ std::vector<pkgw::PackageEntry> InputPackage() {
   main.buttons[0].parameters = "-from-the-menu";
   for (uint8_t n = 1; n <= 2; ++n)
     for (uint8_t state = 0; state < 3; ++state)
-      main.pictures.push_back(pkgw::Picture(n, state, 0, pkgw::SolidPixels(60, 40, 0x00004000u + 0x20u * state)));
+      main.pictures.push_back(pkgw::Picture(n, state, 0, pkgw::SolidPixels(60, 40, InputButtonColour(state))));
   pkgw::Menu sub = ColourMenu("Sub", kRed);
   sub.buttons = {PictureButton(20, 20, "b", "main.mnu")};
-  sub.pictures.push_back(pkgw::Picture(1, 0, 0, pkgw::SolidPixels(60, 40, 0x00004000)));
+  sub.pictures.push_back(pkgw::Picture(1, 0, 0, pkgw::SolidPixels(60, 40, InputButtonColour(0))));
   return {{"main.mnu", pkgw::MenuBytes(main)}, {"sub.mnu", pkgw::MenuBytes(sub)}};
 }
 
@@ -57,6 +61,25 @@ RECT WindowRect(HWND window) {
   RECT placed = {};
   GetWindowRect(window, &placed);
   return placed;
+}
+
+// The colour on the screen at a point of the window, as a pixel word.
+uint32_t ColourAt(HWND window, POINT at) {
+  const RECT placed = WindowRect(window);
+  const COLORREF pixel = ScreenPixel({placed.left + at.x, placed.top + at.y});
+  return static_cast<uint32_t>(GetRValue(pixel)) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel);
+}
+
+// A click on the window's background, then once the click has given the window the keyboard
+// focus, the key. Without a window manager a window that was hidden and shown again (as a menu
+// switch does) is active again only once it is clicked.
+::testing::AssertionResult TypeAfterAClick(HWND window, const std::string& background, const std::string& key) {
+  const LinuxCommandResult click = RunLinuxCommand("xdotool mousemove " + background + " sleep 0.3 click 1");
+  if (!click.Succeeded()) return ::testing::AssertionFailure() << click;
+  if (!WaitForKeyboardFocus(window)) return ::testing::AssertionFailure() << "the click did not give the menu the keyboard focus";
+  const LinuxCommandResult typed = RunLinuxCommand("xdotool key " + key);
+  if (!typed.Succeeded()) return ::testing::AssertionFailure() << typed;
+  return ::testing::AssertionSuccess();
 }
 
 // Writes the player with the package appended into the folder and gives its path. The pointer
@@ -98,40 +121,42 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
       RunLinuxCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 mousedown 1 sleep 0.3 " +
                       "mousemove " + std::to_string(x + 30) + " " + std::to_string(y + 20) + " sleep 0.3 mouseup 1 sleep 0.3");
   ASSERT_TRUE(drag.Succeeded()) << drag;
-  EXPECT_TRUE(WaitFor([&] { return WindowRect(window).left == before.left + 30; }, 3000));
+  EXPECT_TRUE(WaitFor([&] {
+    const RECT r = WindowRect(window);
+    return r.left == before.left + 30 && r.top == before.top + 20;
+  })) << "the window did not follow the drag";
   RECT after = WindowRect(window);
   EXPECT_EQ(after.left - before.left, 30);
   EXPECT_EQ(after.top - before.top, 20);
   EXPECT_EQ(after.right - after.left, 300) << "the drag keeps the window's size";
-  // After the release the pointer moves without the window.
-  const LinuxCommandResult away =
-      RunLinuxCommand("xdotool mousemove " + std::to_string(x + 60) + " " + std::to_string(y + 30) + " sleep 0.3");
+  // After the release the pointer moves without the window: over the background and onto
+  // picture button 1, whose highlighted picture shows once the player has had both moves.
+  const LinuxCommandResult away = RunLinuxCommand("xdotool mousemove " + std::to_string(x + 60) + " " +
+                                                  std::to_string(y + 30) + " sleep 0.3 mousemove " +
+                                                  std::to_string(after.left + 50) + " " + std::to_string(after.top + 40));
   ASSERT_TRUE(away.Succeeded()) << away;
-  EXPECT_EQ(WindowRect(window).left, after.left);
+  EXPECT_TRUE(WaitFor([&] { return ColourAt(window, {50, 40}) == InputButtonColour(1); }))
+      << "button 1 is not highlighted under the pointer: " << Hex(ColourAt(window, {50, 40}), 6);
+  EXPECT_EQ(WindowRect(window).left, after.left) << "the window followed the pointer after the release";
+  EXPECT_EQ(WindowRect(window).top, after.top) << "the window followed the pointer after the release";
 
   // A click on picture button 1 starts the probe with the button's parameter.
-  const LinuxCommandResult click = RunLinuxCommand("xdotool mousemove " + std::to_string(after.left + 50) + " " +
-                                                   std::to_string(after.top + 40) + " sleep 0.3 click 1");
+  const LinuxCommandResult click = RunLinuxCommand("xdotool click 1");
   ASSERT_TRUE(click.Succeeded()) << click;
   const std::string probeRecord = folder.Path() + "probe-ran.txt";
   EXPECT_TRUE(WaitFor([&] { return ReadFileText(probeRecord).find("\r\n") != std::string::npos; }))
       << "the probe did not run";
   EXPECT_NE(ReadFileText(probeRecord).find("-from-the-menu"), std::string::npos) << ReadFileText(probeRecord);
 
-  // The shortcut "s" shows the sub-menu, and "b" the main menu again. Without a window manager a
-  // window that was hidden and shown again (as a menu switch does) is active again only once it
-  // is clicked, so each key follows a click on the background.
-  const std::string clickBackground = "xdotool mousemove " + std::to_string(after.left + 250) + " " +
-                                      std::to_string(after.top + 60) + " sleep 0.3 click 1 sleep 0.3 ";
-  const LinuxCommandResult typed = RunLinuxCommand(clickBackground + "key s");
-  ASSERT_TRUE(typed.Succeeded()) << typed;
+  // The shortcut "s" shows the sub-menu, and "b" the main menu again.
+  const std::string background = std::to_string(after.left + 250) + " " + std::to_string(after.top + 60);
+  ASSERT_TRUE(TypeAfterAClick(window, background, "s"));
   EXPECT_FALSE(XWindowNamed("Sub").empty()) << "no X window has the sub-menu's title";
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
     return ScreenPixel({r.left + 150, r.top + 150}) == RGB(255, 0, 0);
   })) << "the sub-menu is not on the screen";
-  const LinuxCommandResult back = RunLinuxCommand(clickBackground + "key b");
-  ASSERT_TRUE(back.Succeeded()) << back;
+  ASSERT_TRUE(TypeAfterAClick(window, background, "b"));
   EXPECT_TRUE(WaitFor([&] {
     const RECT r = WindowRect(window);
     return ScreenPixel({r.left + 150, r.top + 150}) == RGB(0, 0, 255);
@@ -162,13 +187,6 @@ std::vector<pkgw::PackageEntry> MessagePackage() {
   menu.descriptionPictureTop = 20;
   menu.pictures.push_back(pkgw::Picture(1, 3, 0, pkgw::SolidPixels(60, 40, kDescribed)));
   return {{"main.mnu", pkgw::MenuBytes(menu)}};
-}
-
-// The colour on the screen at a point of the window, as a pixel word.
-uint32_t ColourAt(HWND window, POINT at) {
-  const RECT placed = WindowRect(window);
-  const COLORREF pixel = ScreenPixel({placed.left + at.x, placed.top + at.y});
-  return static_cast<uint32_t>(GetRValue(pixel)) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel);
 }
 
 // The colour of each button's centre on the screen.
@@ -249,21 +267,24 @@ TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheW
     EXPECT_TRUE(WaitFor([&] { return FindProcessWindow(player.Id(), "#32768", 0) == nullptr; }))
         << "the click on the background did not close the popup";
 
+    // Over the background, and then onto button 3 where it was before the moves: button 3 lights
+    // once the player has had every move, and then only if the window stayed where it was.
+    auto at = [&](POINT p) { return std::to_string(before.left + p.x) + " " + std::to_string(before.top + p.y); };
     std::string moves = "sleep 0.3; xdotool";
-    for (const POINT& at : {POINT{230, 170}, POINT{210, 150}, POINT{190, 130}})
-      moves += " mousemove " + std::to_string(before.left + at.x) + " " + std::to_string(before.top + at.y) + " sleep 0.3";
+    for (const POINT& p : {POINT{230, 170}, POINT{210, 150}, POINT{190, 130}}) moves += " mousemove " + at(p) + " sleep 0.3";
     const LinuxCommandResult moved = RunLinuxCommand(moves);
     ASSERT_TRUE(moved.Succeeded()) << moved;
+    EXPECT_TRUE(WaitFor([&] { return ButtonColours(window) == std::vector<uint32_t>(3, kNormal); }))
+        << "a button not highlighted shows another picture: " << ColourText(ButtonColours(window));
+
+    const LinuxCommandResult over = RunLinuxCommand("xdotool mousemove " + at(kButtonCentres[2]));
+    ASSERT_TRUE(over.Succeeded()) << over;
+    const std::vector<uint32_t> highlighted = {kNormal, kNormal, kHighlighted};
+    EXPECT_TRUE(WaitFor([&] { return ButtonColours(window) == highlighted; }))
+        << "the buttons show " << ColourText(ButtonColours(window));
     const RECT after = WindowRect(window);
     EXPECT_EQ(after.left, before.left) << "the window followed the pointer";
     EXPECT_EQ(after.top, before.top) << "the window followed the pointer";
-    EXPECT_EQ(ButtonColours(window), std::vector<uint32_t>(3, kNormal)) << "a button not highlighted shows another picture";
-
-    const LinuxCommandResult over = RunLinuxCommand("xdotool mousemove " + ScreenPoint(window, 50, 180) + " sleep 0.3");
-    ASSERT_TRUE(over.Succeeded()) << over;
-    const std::vector<uint32_t> highlighted = {kNormal, kNormal, kHighlighted};
-    EXPECT_TRUE(WaitFor([&] { return ButtonColours(window) == highlighted; }, 3000));
-    EXPECT_EQ(ButtonColours(window), highlighted);
 
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(player.Ended(15000)) << "the player did not end";
@@ -285,8 +306,9 @@ struct MessagePlayer {
     if (XWindowNamed("Messages").empty()) return ::testing::AssertionFailure() << "no X window has the menu's title";
     const ::testing::AssertionResult shown = MenuShownNormal(window);
     if (!shown) return shown;
-    const LinuxCommandResult focus = RunLinuxCommand("xdotool mousemove " + ScreenPoint(window, 250, 120) + " sleep 0.3 click 1 sleep 0.3");
+    const LinuxCommandResult focus = RunLinuxCommand("xdotool mousemove " + ScreenPoint(window, 250, 120) + " sleep 0.3 click 1");
     if (!focus.Succeeded()) return ::testing::AssertionFailure() << focus;
+    if (!WaitForKeyboardFocus(window)) return ::testing::AssertionFailure() << "the click did not give the menu the keyboard focus";
     return ::testing::AssertionSuccess();
   }
   // The text of the message box that the player shows next; "" when none shows.
@@ -305,33 +327,45 @@ struct MessagePlayer {
   }
 };
 
-// Bursts of Tabs, 5 ms apart, each followed by the pointer on the background: then no button
-// shows more than its normal picture. A shortcut's message answered with Return, then the
+// The control that the given number of Tabs puts the focus on, from the control that has it.
+HWND TabbedOn(HWND window, HWND focus, int tabs) {
+  for (int k = 0; k < tabs; ++k) focus = GetNextDlgTabItem(window, focus, FALSE);
+  return focus;
+}
+
+// Bursts of Tabs, 5 ms apart, each followed by the pointer on the background: once the player
+// has had the Tabs (the focus is where they lead, not where it was) and the moves after them, no
+// button shows more than its normal picture. A shortcut's message answered with Return, then the
 // pointer onto button 1: button 1 alone is highlighted.
 TEST(PlayerInputEndToEnd, AfterBurstsOfKeysOneButtonAtMostIsLit) {
   ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
   MessagePlayer run;
   ASSERT_TRUE(run.Start());
+  constexpr int kTabs = 31;
   std::string tabs = "xdotool key --delay 5";
-  for (int k = 0; k < 30; ++k) tabs += " Tab";
+  for (int k = 0; k < kTabs; ++k) tabs += " Tab";
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    const HWND focused = ThreadFocus(run.window);
+    const HWND tabbedOn = TabbedOn(run.window, focused, kTabs);
+    ASSERT_NE(tabbedOn, focused) << "the Tabs would end where they began";
     const LinuxCommandResult typed = RunLinuxCommand(tabs + " sleep 0.3 mousemove " + ScreenPoint(run.window, 240 + 5 * round, 100) +
-                                                     " sleep 0.3 mousemove " + ScreenPoint(run.window, 250, 120 + 5 * round) + " sleep 0.5");
+                                                     " sleep 0.3 mousemove " + ScreenPoint(run.window, 250, 120 + 5 * round));
     ASSERT_TRUE(typed.Succeeded()) << typed;
-    EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == std::vector<uint32_t>(3, kNormal); }, 2000));
-    EXPECT_EQ(ButtonColours(run.window), std::vector<uint32_t>(3, kNormal)) << "a button shows more than its normal picture";
+    EXPECT_TRUE(WaitFor([&] { return ThreadFocus(run.window) == tabbedOn; })) << "the Tabs did not move the focus";
+    EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == std::vector<uint32_t>(3, kNormal); }))
+        << "a button shows more than its normal picture: " << ColourText(ButtonColours(run.window));
   }
 
   const LinuxCommandResult shortcut = RunLinuxCommand("xdotool key 2");
   ASSERT_TRUE(shortcut.Succeeded()) << shortcut;
   EXPECT_EQ(run.NextMessage(), "Message 2");
   ASSERT_TRUE(run.AnswerMessage());
-  const LinuxCommandResult over = RunLinuxCommand("sleep 0.5; xdotool mousemove " + ScreenPoint(run.window, 50, 40) + " sleep 0.5");
+  const LinuxCommandResult over = RunLinuxCommand("xdotool mousemove " + ScreenPoint(run.window, 50, 40));
   ASSERT_TRUE(over.Succeeded()) << over;
   const std::vector<uint32_t> first = {kHighlighted, kNormal, kNormal};
-  EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == first; }, 2000));
-  EXPECT_EQ(ButtonColours(run.window), first);
+  EXPECT_TRUE(WaitFor([&] { return ButtonColours(run.window) == first; }))
+      << "the buttons show " << ColourText(ButtonColours(run.window));
 }
 
 // The pointer rests on button 2 while the Right arrow moves the focus, and with it the selection,
@@ -340,13 +374,29 @@ TEST(PlayerInputEndToEnd, AClickLaunchesTheButtonUnderThePointerWhateverTheKeysS
   ASSERT_TRUE(XdotoolInstalled()) << "xdotool is not installed";
   MessagePlayer run;
   ASSERT_TRUE(run.Start());
-  const LinuxCommandResult rest = RunLinuxCommand("xdotool mousemove " + ScreenPoint(run.window, 50, 110) + " sleep 0.5 key Right sleep 0.5");
+  const LinuxCommandResult rest = RunLinuxCommand("xdotool mousemove " + ScreenPoint(run.window, 50, 110));
   ASSERT_TRUE(rest.Succeeded()) << rest;
-  EXPECT_NE(ButtonColours(run.window)[1], kHighlighted) << "the Right arrow left the highlight on button 2";
+  ASSERT_TRUE(WaitFor([&] { return ButtonColours(run.window) == std::vector<uint32_t>{kNormal, kHighlighted, kNormal}; }))
+      << "the pointer on button 2 does not light it: the buttons show " << ColourText(ButtonColours(run.window));
+  const LinuxCommandResult right = RunLinuxCommand("xdotool key Right");
+  ASSERT_TRUE(right.Succeeded()) << right;
+  const std::vector<std::vector<uint32_t>> elsewhere = {{kHighlighted, kNormal, kNormal}, {kNormal, kNormal, kHighlighted}};
+  EXPECT_TRUE(WaitFor([&] {
+    const std::vector<uint32_t> shown = ButtonColours(run.window);
+    return shown == elsewhere[0] || shown == elsewhere[1];
+  })) << "the Right arrow did not move the highlight from button 2 to another: the buttons show "
+      << ColourText(ButtonColours(run.window));
   const LinuxCommandResult click = RunLinuxCommand("xdotool click 1");
   ASSERT_TRUE(click.Succeeded()) << click;
   EXPECT_EQ(run.NextMessage(), "Message 2");
   ASSERT_TRUE(run.AnswerMessage());
+}
+
+// True when done() holds at each look for ms milliseconds; false as soon as it does not.
+bool HeldFor(const std::function<bool()>& done, DWORD ms) {
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(20))
+    if (!done()) return false;
+  return done();
 }
 
 // The pointer goes onto button 1 and off to the background eight times with no pause between
@@ -368,9 +418,9 @@ TEST(PlayerInputEndToEnd, AfterQuickPointerMovesTheHighlightAndTheDescriptionFol
     const std::vector<uint32_t> lit = {endOnButton ? kHighlighted : kNormal, kNormal, kNormal};
     const uint32_t description = endOnButton ? kDescribed : kBlue;
     auto settled = [&] { return ButtonColours(run.window) == lit && DescriptionColour(run.window) == description; };
-    EXPECT_TRUE(WaitFor(settled, 1500));
-    // Still so after a rest: no request that came late changes it.
-    Sleep(500);
+    // Settled once it has stayed so for half a second: no request that came late changes it.
+    EXPECT_TRUE(WaitFor([&] { return HeldFor(settled, 500); }))
+        << "the buttons show " << ColourText(ButtonColours(run.window));
     EXPECT_EQ(ButtonColours(run.window), lit);
     EXPECT_EQ(DescriptionColour(run.window), description) << "the description picture does not follow the highlight";
   }

@@ -57,7 +57,7 @@ void CALLBACK ScriptTick(HWND, UINT, UINT_PTR, DWORD) {
 // Runs dialog modally and, every 20 ms inside its modal loop, the current step until it is done,
 // then the next. The last step is to close the dialog; a step not done within waitMs fails
 // the test and closes it. Returns what DoModal returned.
-INT_PTR RunModal(CDialog& dialog, std::vector<Step> steps, DWORD waitMs = 5000) {
+INT_PTR RunModal(CDialog& dialog, std::vector<Step> steps, DWORD waitMs = 10000) {
   ModalScript script;
   script.dialog = &dialog;
   script.steps = std::move(steps);
@@ -342,7 +342,7 @@ TEST_F(CarvelloDialog, InstallOpensTheSetupProgramOfTheCurrentDirectoryMaximised
                  [&](HWND) { return MarkerLines(dir).size() == 2; },
                  Check([](HWND d) { EXPECT_TRUE(IsWindowVisible(d)) << "the dialog stays"; }),
                  PostKey(VK_ESCAPE)},
-           10000);
+           20000);
   EndProcessesNamed(L"Lensora Setup.exe", 5000);
   EXPECT_EQ(MarkerLines(dir), (std::vector<std::string>{"show=3", "show=3"}));
 }
@@ -405,7 +405,7 @@ TEST_F(CarvelloDialog, ManualOpensTheManualFolderOfTheCurrentDirectory) {
                  },
                  Check([](HWND d) { EXPECT_TRUE(IsWindowVisible(d)) << "the dialog stays"; }),
                  PostKey(VK_ESCAPE)},
-           15000);
+           30000);
   if (HANDLE p = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, folderWindowProcess)) {
     TerminateProcess(p, 0);
     WaitForSingleObject(p, 5000);

@@ -109,8 +109,7 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
   EXPECT_NEAR(window.top - area.top, area.bottom - window.bottom, 1) << "centred";
 
   // The screen shows the background where no button lies, and each button's normal picture.
-  ASSERT_TRUE(WaitFor([&] { return ColourNear(ScreenPixel(OnScreen(dialog, 15, 15)), kLeft, 24); },
-                      5000))
+  ASSERT_TRUE(WaitFor([&] { return ColourNear(ScreenPixel(OnScreen(dialog, 15, 15)), kLeft, 24); }))
       << "background left: " << std::hex << ScreenPixel(OnScreen(dialog, 15, 15));
   EXPECT_TRUE(ColourNear(ScreenPixel(OnScreen(dialog, 405, 465)), kRight, 24))
       << "background right: " << std::hex << ScreenPixel(OnScreen(dialog, 405, 465));
@@ -124,18 +123,18 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
     EXPECT_EQ(r.right - r.left, b.width) << "button " << b.controlId;
     EXPECT_EQ(r.bottom - r.top, b.height) << "button " << b.controlId;
     centres[i] = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[i]) == b.normal; }, 5000))
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[i]) == b.normal; }))
         << "button " << b.controlId << ": " << std::hex << ScreenPixel(centres[i]);
   }
 
   // The pointer over Install shows its hover picture, and leaving it the normal one again.
   const ButtonPictures& install = kButtonPictures[0];
   SetCursorPos(centres[0].x, centres[0].y);
-  EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[0]) == install.hover; }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[0]) == install.hover; }))
       << "hover: " << std::hex << ScreenPixel(centres[0]);
   const POINT background = OnScreen(dialog, 15, 15);
   SetCursorPos(background.x, background.y);
-  EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[0]) == install.normal; }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centres[0]) == install.normal; }))
       << "after leaving: " << std::hex << ScreenPixel(centres[0]);
 
   // Install starts the folder's set-up program, maximised; the menu stays.
@@ -147,7 +146,10 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
   EXPECT_TRUE(IsWindowVisible(dialog));
   EXPECT_FALSE(run.Ended(0));
 
+  // The key goes to the foreground window's focus, which the dialog may take back from the
+  // set-up program only after its end.
   SetCursorPos(background.x, background.y);
+  ASSERT_TRUE(WaitForKeyboardFocus(dialog)) << "the dialog does not have the keyboard focus";
   SendKey(VK_ESCAPE);
   EXPECT_TRUE(run.Ended(10000)) << "Escape did not end Carvello";
 
@@ -177,20 +179,23 @@ TEST(CarvelloEndToEnd, APressReleasedOffTheDialogEndsTheHover) {
     GetWindowRect(GetDlgItem(dialog, b.controlId), &r);
     const POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ASSERT_TRUE(XPointer(MoveTo(background)));
-    ASSERT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.normal; }, 5000))
+    ASSERT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.normal; }))
         << "button " << b.controlId << " before: " << std::hex << ScreenPixel(centre);
 
-    // Pressed on the button, dragged over the background and off the dialog, released there.
-    // The pause over the background is longer than the system's check for a leave (400 ms).
-    ASSERT_TRUE(XPointer(MoveTo(centre) + "mousedown 1 sleep 0.5 " + MoveTo(background) +
-                         "sleep 0.5 " + MoveTo(desktop) + "mouseup 1 sleep 0.3 " +
-                         MoveTo(background)));
-    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.normal; }, 3000))
+    // On the button, which shows its hover picture; pressed there, dragged over the background
+    // and off the dialog, released there. The pause over the background is longer than the
+    // system's check for a leave (400 ms).
+    ASSERT_TRUE(XPointer(MoveTo(centre)));
+    ASSERT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.hover; }))
+        << "button " << b.controlId << " under the pointer: " << std::hex << ScreenPixel(centre);
+    ASSERT_TRUE(XPointer("mousedown 1 sleep 0.5 " + MoveTo(background) + "sleep 0.5 " + MoveTo(desktop) +
+                         "mouseup 1 sleep 0.3 " + MoveTo(background)));
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.normal; }))
         << "button " << b.controlId << " after the release off the dialog: " << std::hex
         << ScreenPixel(centre);
 
     ASSERT_TRUE(XPointer(MoveTo(centre)));
-    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.hover; }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(centre) == b.hover; }))
         << "button " << b.controlId << " with the pointer back: " << std::hex << ScreenPixel(centre);
   }
   ASSERT_TRUE(XPointer(MoveTo(background)));

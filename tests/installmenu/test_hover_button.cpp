@@ -256,7 +256,7 @@ TEST_F(ButtonWindow, PointerEnteringAndLeavingRepaintsOnceEach) {
   RECT r;
   GetWindowRect(button_.m_hWnd, &r);
   SetCursorPos(r.left + 10, r.top + 10);
-  ASSERT_TRUE(PumpUntil([&] { return button_.m_bHover != 0; }, 3000)) << "no hover";
+  ASSERT_TRUE(PumpUntil([&] { return button_.m_bHover != 0; }, 10000)) << "no hover";
   EXPECT_EQ(button_.paints, 1);
   EXPECT_EQ(Shown(40, 15), kHover);
 
@@ -268,7 +268,7 @@ TEST_F(ButtonWindow, PointerEnteringAndLeavingRepaintsOnceEach) {
   EXPECT_EQ(button_.m_bHover, 1);
 
   SetCursorPos(r.left - 50, r.top - 50);
-  ASSERT_TRUE(PumpUntil([&] { return button_.m_bHover == 0; }, 3000)) << "no leave";
+  ASSERT_TRUE(PumpUntil([&] { return button_.m_bHover == 0; }, 10000)) << "no leave";
   EXPECT_EQ(button_.paints, 2);
   EXPECT_EQ(Shown(40, 15), kNormal);
 }
@@ -298,7 +298,7 @@ TEST_F(ButtonWindow, HoverLastsOnlyWhileThePointerIsOverTheButton) {
        [&] {
          SetCapture(button_.m_hWnd);
          moveTo(background);
-         PumpUntil(left, 2000);
+         PumpUntil(left, 10000);
          moveTo(offTheWindow);
          Pump(100);
          ReleaseCapture();
@@ -325,9 +325,9 @@ TEST_F(ButtonWindow, HoverLastsOnlyWhileThePointerIsOverTheButton) {
       {"a move over the button that the pointer has left behind",
        [&] {
          moveTo(offTheWindow);
-         PumpUntil(left, 2000);
+         PumpUntil(left, 10000);
          SendMessageW(button_.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
-         Pump(600);
+         PumpUntil(left, 10000);
        },
        0, kNormal, kPaintsNotCounted},
       {"leave tracking lost, then a move over the button and away",
@@ -337,7 +337,7 @@ TEST_F(ButtonWindow, HoverLastsOnlyWhileThePointerIsOverTheButton) {
          moveTo(elsewhereInside);
          Pump(100);
          moveTo(offTheWindow);
-         PumpUntil(left, 2000);
+         PumpUntil(left, 10000);
        },
        0, kNormal, 1},
   };
@@ -349,7 +349,7 @@ TEST_F(ButtonWindow, HoverLastsOnlyWhileThePointerIsOverTheButton) {
     TrackMouseEvent(&cancel);
     button_.m_bHover = 0;
     moveTo(inside);
-    ASSERT_TRUE(PumpUntil(hovered, 3000)) << c.what << ": no hover before the case";
+    ASSERT_TRUE(PumpUntil(hovered, 10000)) << c.what << ": no hover before the case";
     button_.paints = 0;
     c.steps();
     EXPECT_EQ(button_.m_bHover, c.hover) << c.what;
@@ -360,7 +360,7 @@ TEST_F(ButtonWindow, HoverLastsOnlyWhileThePointerIsOverTheButton) {
   }
   // Back over the button after all of them, the hover shows again.
   moveTo(inside);
-  EXPECT_TRUE(PumpUntil(hovered, 3000));
+  EXPECT_TRUE(PumpUntil(hovered, 10000));
   EXPECT_EQ(Shown(40, 15), kHover);
 }
 

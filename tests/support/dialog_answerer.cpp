@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "screen_input.h"
+
 namespace {
 
-constexpr DWORD kCloseAfterMs = 2000;  // an answered dialog still open this long gets closed
-constexpr UINT kMessageTimeoutMs = 2000;
+// Deadlines for what the dialog's thread does, which a loaded machine may take seconds for.
+constexpr DWORD kCloseAfterMs = 10000;  // an answered dialog still open this long gets closed
+constexpr DWORD kSettleMs = 10000;      // for a dialog of another process to take the focus and paint
+constexpr UINT kMessageTimeoutMs = 10000;
 
 std::string ClassOf(HWND window) {
   char name[64] = {};
@@ -60,10 +64,29 @@ std::vector<DWORD> Render(int width, int height, Draw draw) {
   return pixels;
 }
 
+// The dialog's icon: its first visible static control that shows one; nullptr when it has none.
+HWND IconControl(HWND dialog) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    if ((style & WS_VISIBLE) && (style & SS_TYPEMASK) == SS_ICON && !lstrcmpiA(ClassOf(child).c_str(), "Static"))
+      return child;
+  }
+  return nullptr;
+}
+
+// True when the whole window lies on the screen, where its pixels can be read back.
+bool WhollyOnScreen(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return r.left >= 0 && r.top >= 0 && r.right <= GetSystemMetrics(SM_CXSCREEN) &&
+         r.bottom <= GetSystemMetrics(SM_CYSCREEN);
+}
+
 // Another process's icon handle means nothing here, so its pixels on the screen are compared
 // with each standard icon drawn here: only the pixels that come out the same on two backgrounds
-// (the icon's opaque ones) count.
+// (the icon's opaque ones) count. An icon off the screen (a dialog wider than the screen) is Other.
 DialogIcon ScreenIconOf(HWND iconStatic) {
+  if (!WhollyOnScreen(iconStatic)) return DialogIcon::Other;
   RECT r;
   GetWindowRect(iconStatic, &r);
   const int size = GetSystemMetrics(SM_CXICON);
@@ -170,15 +193,15 @@ DialogRecord ReadDialog(HWND dialog) {
   GUITHREADINFO thread = {};
   thread.cbSize = sizeof thread;
   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
+  if (HWND icon = IconControl(dialog)) record.Icon = IconOf(icon);
   bool haveText = false;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     LONG style = GetWindowLongA(child, GWL_STYLE);
     if (!(style & WS_VISIBLE)) continue;
     std::string kind = ClassOf(child);
     if (!lstrcmpiA(kind.c_str(), "Static")) {
-      if ((style & SS_TYPEMASK) == SS_ICON) {
-        if (record.Icon == DialogIcon::None) record.Icon = IconOf(child);
-      } else if (!haveText) {
+      if ((style & SS_TYPEMASK) == SS_ICON) continue;
+      if (!haveText) {
         record.Text = TextOf(child);
         haveText = true;
       }
@@ -253,38 +276,37 @@ void DialogAnswerer::Poll() {
 }
 
 std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWORD waitMs, DWORD holdMs) {
-  DWORD start = GetTickCount();
   HWND dialog = nullptr;
-  while (!(dialog = ProcessDialog(processId))) {
-    if (GetTickCount() - start > waitMs) return std::nullopt;
-    Sleep(20);
-  }
-  // Let the dialog finish its activation, so the focus is where it settles.
-  DWORD threadId = GetWindowThreadProcessId(dialog, nullptr);
-  for (int i = 0; i < 50; ++i) {
-    GUITHREADINFO thread = {};
-    thread.cbSize = sizeof thread;
-    if (GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus) break;
-    Sleep(20);
-  }
+  if (!WaitFor([&] { return (dialog = ProcessDialog(processId)) != nullptr; }, waitMs)) return std::nullopt;
+  // Read once the dialog's activation has put the focus where it settles, and once its icon has
+  // reached the screen, when the icon lies on it: its pixels tell it only then. A dialog that does
+  // neither within kSettleMs (a custom icon never matches) is recorded as it is then.
+  const DWORD threadId = GetWindowThreadProcessId(dialog, nullptr);
+  WaitFor(
+      [&] {
+        GUITHREADINFO thread = {};
+        thread.cbSize = sizeof thread;
+        return GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus;
+      },
+      kSettleMs);
   const DWORD found = GetTickCount();
-  DialogRecord record = ReadDialog(dialog);
-  // Its icon is known from its pixels only once the dialog has been painted.
-  for (int i = 0; i < 50 && record.Icon == DialogIcon::Other; ++i) {
-    Sleep(20);
-    record = ReadDialog(dialog);
-  }
-  while (GetTickCount() - found < holdMs && IsWindow(dialog) && !GetPropA(dialog, kAnswerNowProperty)) Sleep(20);
+  DialogRecord record;
+  WaitFor(
+      [&] {
+        record = ReadDialog(dialog);
+        const HWND icon = IconControl(dialog);
+        return record.Icon != DialogIcon::Other || !icon || !WhollyOnScreen(icon);
+      },
+      kSettleMs);
+  // The hold ends early when the dialog's process says that what it waited for has come.
+  const DWORD held = GetTickCount() - found;
+  WaitFor([&] { return !IsWindow(dialog) || GetPropA(dialog, kAnswerNowProperty) != nullptr; },
+          holdMs > held ? holdMs - held : 0);
   int id = ChooseButton(record, answer);
   if (id != PressNothing && Press(dialog, id)) record.Pressed = id;
-  DWORD answered = GetTickCount();
-  while (IsWindow(dialog) && IsWindowVisible(dialog)) {
-    if (GetTickCount() - answered > kCloseAfterMs) {
-      record.ForcedClose = true;
-      PostMessageA(dialog, WM_CLOSE, 0, 0);
-      break;
-    }
-    Sleep(20);
+  if (!WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kCloseAfterMs)) {
+    record.ForcedClose = true;
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
   }
   return record;
 }

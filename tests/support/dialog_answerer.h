@@ -41,11 +41,11 @@ DialogRecord ReadDialog(HWND dialog);
 // the dialog's own message loop, finds each visible #32770 window of the thread, records it,
 // calls OnDialog and presses the next button of answers (PressDefault once they run out).
 // Each answer stands for one expected dialog: when waitMs pass with an answer left and no
-// dialog shown, and for a dialog still open two seconds after its answer (it is then closed),
+// dialog shown, and for a dialog still open ten seconds after its answer (it is then closed),
 // the test fails with a message.
 class DialogAnswerer {
 public:
-  explicit DialogAnswerer(std::vector<int> answers = {PressDefault}, DWORD waitMs = 5000);
+  explicit DialogAnswerer(std::vector<int> answers = {PressDefault}, DWORD waitMs = 10000);
   ~DialogAnswerer();
   DialogAnswerer(const DialogAnswerer&) = delete;
   DialogAnswerer& operator=(const DialogAnswerer&) = delete;
@@ -77,8 +77,9 @@ private:
 // process can then keep its dialog open for as long as what it waits for takes, holdMs at most.
 constexpr char kAnswerNowProperty[] = "AnswerNow";
 
-// Waits up to waitMs for a visible dialog of another process, records it, leaves it open for
-// holdMs or until it carries kAnswerNowProperty, presses answer and waits until the dialog has
-// gone (posting WM_CLOSE when it stays: ForcedClose). Nothing when no dialog showed in time.
+// Waits up to waitMs for a visible dialog of another process, records it once it has taken the
+// focus and painted (waiting up to ten seconds for that), leaves it open for holdMs or until it
+// carries kAnswerNowProperty, presses answer and waits until the dialog has gone (posting
+// WM_CLOSE when it stays ten seconds: ForcedClose). Nothing when no dialog showed in time.
 std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer = PressDefault,
                                                 DWORD waitMs = 10000, DWORD holdMs = 0);

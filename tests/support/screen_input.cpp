@@ -23,3 +23,19 @@ bool WaitFor(const std::function<bool()>& done, DWORD waitMs) {
     if (done()) return true;
   return done();
 }
+
+HWND ThreadFocus(HWND window) {
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;
+}
+
+bool WaitForKeyboardFocus(HWND window, DWORD waitMs) {
+  return WaitFor(
+      [window] {
+        if (GetForegroundWindow() != window) return false;
+        const HWND focus = ThreadFocus(window);
+        return focus && (focus == window || IsChild(window, focus));
+      },
+      waitMs);
+}

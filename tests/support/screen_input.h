@@ -15,3 +15,9 @@ void ParkPointer();
 COLORREF ScreenPixel(POINT at);
 // Asks done() every 20 ms until it holds or waitMs have passed; false when it never held.
 bool WaitFor(const std::function<bool()>& done, DWORD waitMs = 10000);
+// The keyboard focus of the thread that owns the window, of this or another process; nullptr
+// when it has none.
+HWND ThreadFocus(HWND window);
+// True once the window is the foreground window and its thread's keyboard focus is the window
+// or one of its children, looking until waitMs have passed: a key typed then goes to it.
+bool WaitForKeyboardFocus(HWND window, DWORD waitMs = 10000);
