@@ -46,7 +46,7 @@ std::map<std::string, AppScenario>& Scenarios() {
 }
 
 int RunScenario(const std::string& name, const char* reportFile) {
-  std::ofstream report(reportFile);
+  std::ofstream report(reportFile, std::ios::binary);  // lines end in "\n" alone, as the test compares them
   Application->CreateForm(appMainForm);
   auto found = Scenarios().find(name);
   if (found == Scenarios().end()) {
