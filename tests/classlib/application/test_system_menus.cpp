@@ -1,0 +1,140 @@
+// The system menu of any window of the thread: messages that a handler processes while the menu
+// is open leave the pointer's and the keyboard's messages to the menu's own loop, as they do for
+// a popup menu, so a click outside the menu still closes it and reaches no window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Dialogs.h"
+#include "app_forms.h"
+#include "screen_input.h"
+
+namespace {
+
+// What became of a window's system menu and of the click beside it.
+struct MenuRun {
+  HWND window = nullptr;         // whose menu it is, once the window shows
+  WNDPROC ownProcedure = nullptr;
+  bool clicked = false;          // the click beside the menu was made
+  DWORD clickedAt = 0;
+  bool endedByDeadline = false;  // the menu was still open long after the click: ended by hand
+  int pressesWhileOpen = 0;      // mouse presses that reached the window while its menu was open
+};
+
+// The window of the case, once it shows.
+std::function<HWND()> findWindow;
+MenuRun* run = nullptr;
+
+// A menu still open this long after the click that should have closed it is ended by hand.
+constexpr DWORD kMenuDeadlineMs = 10000;
+
+HWND OpenMenu() {
+  HWND menu = FindWindowA("#32768", nullptr);
+  return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+// In front of the window's own procedure: counts the presses that reach it while a menu is open.
+LRESULT CALLBACK CountPresses(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC own = run->ownProcedure;
+  if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK && OpenMenu()) ++run->pressesWhileOpen;
+  return IsWindowUnicode(window) ? CallWindowProcW(own, window, message, wParam, lParam)
+                                 : CallWindowProcA(own, window, message, wParam, lParam);
+}
+
+LONG_PTR SetProcedure(HWND window, LONG_PTR procedure) {
+  return IsWindowUnicode(window) ? SetWindowLongPtrW(window, GWLP_WNDPROC, procedure)
+                                 : SetWindowLongPtrA(window, GWLP_WNDPROC, procedure);
+}
+
+// A point of the window's client area beside the menu: near its bottom right corner.
+POINT BesideTheMenu(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT at = {client.right - 8, client.bottom - 8};
+  ClientToScreen(window, &at);
+  return at;
+}
+
+// Steps a case on from a thread timer, which fires in whichever loop runs: once the window shows,
+// watches its presses and opens its system menu (Alt+Space); once the menu shows, clicks beside
+// it and processes the messages at once, as the animation tick's handler does; once the menu has
+// gone, closes the window.
+void CALLBACK StepTheCase(HWND, UINT, UINT_PTR, DWORD) {
+  if (!run) return;
+  if (!run->window) {
+    HWND window = findWindow();
+    if (!window || !IsWindowVisible(window)) return;
+    run->window = window;
+    run->ownProcedure = reinterpret_cast<WNDPROC>(SetProcedure(window, reinterpret_cast<LONG_PTR>(CountPresses)));
+    PostMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    return;
+  }
+  HWND menu = OpenMenu();
+  if (!run->clicked) {
+    if (!menu) return;
+    RECT shown;
+    GetWindowRect(menu, &shown);
+    const POINT at = BesideTheMenu(run->window);
+    if (PtInRect(&shown, at)) {
+      ADD_FAILURE() << "the menu covers the window's corner";
+      EndMenu();
+      return;
+    }
+    run->clicked = true;
+    run->clickedAt = GetTickCount();
+    ClickAt(at);
+    Application->ProcessMessages();
+    return;
+  }
+  if (menu) {
+    if (GetTickCount() - run->clickedAt < kMenuDeadlineMs) return;
+    run->endedByDeadline = true;
+    EndMenu();
+    return;
+  }
+  SetProcedure(run->window, reinterpret_cast<LONG_PTR>(run->ownProcedure));
+  PostMessageA(run->window, WM_CLOSE, 0, 0);
+  run = nullptr;
+}
+
+const char kLongText[] = "A message with a system menu, wide enough for a click beside the menu.";
+
+HWND ThreadDialog() { return FindWindowA("#32770", nullptr); }
+
+TEST(SystemMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
+  SecondaryPtr form(new SecondaryForm(bsSingle, biSystemMenu));
+  form->SetClientSize(400, 200);
+  struct Case {
+    const char* name;
+    std::function<HWND()> window;
+    std::function<void()> show;  // returns once the window has closed
+  } cases[] = {
+      {"the message dialog's", ThreadDialog,
+       [] { CreateMessageDialog(kLongText, mtInformation, MsgDlgButton(mbOK))->ShowModal(); }},
+      {"the error report's", ThreadDialog, [] { DispatchGuarded([] { throw Exception(kLongText); }); }},
+      {"a form's", [&] { return form->Window(); },
+       [&] {
+         form->Show();
+         while (IsWindowVisible(form->Window())) {
+           WaitMessage();
+           Application->ProcessMessages();
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " system menu");
+    MenuRun shown;
+    run = &shown;
+    findWindow = c.window;
+    const UINT_PTR step = SetTimer(nullptr, 0, 20, StepTheCase);
+    c.show();
+    KillTimer(nullptr, step);
+    run = nullptr;
+    ASSERT_TRUE(shown.clicked) << "the menu did not show";
+    EXPECT_FALSE(shown.endedByDeadline) << "the click did not close the menu";
+    EXPECT_EQ(shown.pressesWhileOpen, 0) << "the click reached the window below the menu";
+  }
+}
+
+}  // namespace
