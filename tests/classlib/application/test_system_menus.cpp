@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Dialogs.h"
+#include "StdCtrls.h"
 #include "app_forms.h"
 #include "screen_input.h"
 
@@ -135,6 +137,49 @@ TEST(SystemMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
     EXPECT_FALSE(shown.endedByDeadline) << "the click did not close the menu";
     EXPECT_EQ(shown.pressesWhileOpen, 0) << "the click reached the window below the menu";
   }
+}
+
+bool destroyedInItsMenu;
+
+// Destroys the window of findWindow while its system menu is open, once, and ends the menu when
+// the system leaves it open.
+void CALLBACK DestroyTheWindowInItsMenu(HWND, UINT, UINT_PTR, DWORD) {
+  HWND menu = OpenMenu();
+  if (!menu) return;
+  if (!destroyedInItsMenu) {
+    destroyedInItsMenu = true;
+    DestroyWindow(findWindow());
+    return;
+  }
+  EndMenu();
+}
+
+// The menu loop of a window that dies inside it ends with the window: the messages processed
+// after it take the pointer's messages again, and a click reaches the control under it.
+TEST(SystemMenu, AWindowThatDiesInsideItsMenuTakesTheMenuLoopWithIt) {
+  auto* form = new SecondaryForm(bsSingle, biSystemMenu);
+  form->Show();
+  const HWND window = form->Window();
+  findWindow = [window] { return window; };
+  destroyedInItsMenu = false;
+  const UINT_PTR destroy = SetTimer(nullptr, 0, 20, DestroyTheWindowInItsMenu);
+  SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  KillTimer(nullptr, destroy);
+  TComponent::Free(form);
+  ASSERT_TRUE(destroyedInItsMenu) << "the menu did not show";
+  ASSERT_FALSE(IsWindow(window));
+
+  std::vector<std::string> events;
+  TComponentPtr<TLabel> label(new TLabel(appMainForm));
+  label->SetParent(appMainForm);
+  label->SetAutoSize(false);
+  label->SetBounds(20, 20, 50, 20);
+  label->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { events.push_back("down"); };
+  POINT at = {30, 30};
+  ClientToScreen(appMainForm->Window(), &at);
+  ClickAt(at);
+  Application->ProcessMessages();
+  EXPECT_EQ(events, std::vector<std::string>{"down"});
 }
 
 }  // namespace
