@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screen_input.h"
+
 namespace {
 
 constexpr DWORD kCloseAfterMs = 2000;  // an answered dialog still open this long gets closed
@@ -261,19 +263,18 @@ std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWO
   }
   // Let the dialog finish its activation, so the focus is where it settles.
   DWORD threadId = GetWindowThreadProcessId(dialog, nullptr);
-  for (int i = 0; i < 50; ++i) {
+  WaitFor([&] {
     GUITHREADINFO thread = {};
     thread.cbSize = sizeof thread;
-    if (GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus) break;
-    Sleep(20);
-  }
+    return GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus;
+  });
   const DWORD found = GetTickCount();
-  DialogRecord record = ReadDialog(dialog);
+  DialogRecord record;
   // Its icon is known from its pixels only once the dialog has been painted.
-  for (int i = 0; i < 50 && record.Icon == DialogIcon::Other; ++i) {
-    Sleep(20);
+  WaitFor([&] {
     record = ReadDialog(dialog);
-  }
+    return record.Icon != DialogIcon::Other;
+  });
   const DWORD held = GetTickCount() - found;
   if (held < holdMs) Sleep(holdMs - held);
   int id = ChooseButton(record, answer);
