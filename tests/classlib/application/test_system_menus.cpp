@@ -18,17 +18,20 @@ namespace {
 struct MenuRun {
   HWND window = nullptr;         // whose menu it is, once the window shows
   WNDPROC ownProcedure = nullptr;
+  DWORD askedAt = 0;             // when the menu was asked for
+  bool menuShown = false;
   bool clicked = false;          // the click beside the menu was made
   DWORD clickedAt = 0;
   bool endedByDeadline = false;  // the menu was still open long after the click: ended by hand
-  int pressesWhileOpen = 0;      // mouse presses that reached the window while its menu was open
+  int buttonMessagesWhileOpen = 0;  // mouse button messages that reached the window meanwhile
 };
 
 // The window of the case, once it shows.
 std::function<HWND()> findWindow;
 MenuRun* run = nullptr;
 
-// A menu still open this long after the click that should have closed it is ended by hand.
+// A menu that has not shown this long after it was asked for, or is still open this long after
+// the click that should have closed it, is given up or ended by hand.
 constexpr DWORD kMenuDeadlineMs = 10000;
 
 HWND OpenMenu() {
@@ -36,10 +39,11 @@ HWND OpenMenu() {
   return menu && IsWindowVisible(menu) ? menu : nullptr;
 }
 
-// In front of the window's own procedure: counts the presses that reach it while a menu is open.
-LRESULT CALLBACK CountPresses(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// In front of the window's own procedure: counts the mouse button messages that reach it while
+// a menu is open.
+LRESULT CALLBACK CountButtonMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC own = run->ownProcedure;
-  if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK && OpenMenu()) ++run->pressesWhileOpen;
+  if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK && OpenMenu()) ++run->buttonMessagesWhileOpen;
   return IsWindowUnicode(window) ? CallWindowProcW(own, window, message, wParam, lParam)
                                  : CallWindowProcA(own, window, message, wParam, lParam);
 }
@@ -58,53 +62,68 @@ POINT BesideTheMenu(HWND window) {
   return at;
 }
 
-// Steps a case on from a thread timer, which fires in whichever loop runs: once the window shows,
-// watches its presses and opens its system menu (Alt+Space); once the menu shows, clicks beside
-// it and processes the messages at once, as the animation tick's handler does; once the menu has
-// gone, closes the window.
-void CALLBACK StepTheCase(HWND, UINT, UINT_PTR, DWORD) {
-  if (!run) return;
-  if (!run->window) {
-    HWND window = findWindow();
-    if (!window || !IsWindowVisible(window)) return;
-    run->window = window;
-    run->ownProcedure = reinterpret_cast<WNDPROC>(SetProcedure(window, reinterpret_cast<LONG_PTR>(CountPresses)));
-    PostMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-    return;
-  }
-  HWND menu = OpenMenu();
-  if (!run->clicked) {
-    if (!menu) return;
-    RECT shown;
-    GetWindowRect(menu, &shown);
-    const POINT at = BesideTheMenu(run->window);
-    if (PtInRect(&shown, at)) {
-      ADD_FAILURE() << "the menu covers the window's corner";
-      EndMenu();
-      return;
-    }
-    run->clicked = true;
-    run->clickedAt = GetTickCount();
-    ClickAt(at);
-    Application->ProcessMessages();
-    return;
-  }
-  if (menu) {
-    if (GetTickCount() - run->clickedAt < kMenuDeadlineMs) return;
-    run->endedByDeadline = true;
-    EndMenu();
-    return;
-  }
+// The case is over: the window gets its own procedure back and is closed.
+void EndTheCase() {
   SetProcedure(run->window, reinterpret_cast<LONG_PTR>(run->ownProcedure));
   PostMessageA(run->window, WM_CLOSE, 0, 0);
   run = nullptr;
 }
 
+// Steps a case on from a thread timer, which fires in whichever loop runs: once the window shows,
+// watches it and opens its system menu (Alt+Space); once the menu shows, clicks beside it and
+// processes the messages at once, as the animation tick's handler does; once the menu has gone,
+// ends the case.
+void CALLBACK StepTheCase(HWND, UINT, UINT_PTR, DWORD) {
+  if (!run) return;
+  const DWORD now = GetTickCount();
+  if (!run->window) {
+    HWND window = findWindow();
+    if (!window || !IsWindowVisible(window)) return;
+    run->window = window;
+    run->ownProcedure = reinterpret_cast<WNDPROC>(SetProcedure(window, reinterpret_cast<LONG_PTR>(CountButtonMessages)));
+    run->askedAt = now;
+    PostMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    return;
+  }
+  HWND menu = OpenMenu();
+  if (!run->menuShown) {
+    if (menu) {
+      run->menuShown = true;
+      RECT shown;
+      GetWindowRect(menu, &shown);
+      const POINT at = BesideTheMenu(run->window);
+      if (PtInRect(&shown, at)) {
+        EndMenu();
+        return;
+      }
+      run->clicked = true;
+      run->clickedAt = now;
+      ClickAt(at);
+      Application->ProcessMessages();
+    } else if (now - run->askedAt >= kMenuDeadlineMs) {
+      EndTheCase();
+    }
+    return;
+  }
+  if (!menu) {
+    EndTheCase();
+  } else if (run->clicked && now - run->clickedAt >= kMenuDeadlineMs) {
+    run->endedByDeadline = true;
+    EndMenu();
+  }
+}
+
+// Each test leaves the pointer where no window of the tests opens.
+class SystemMenu : public ::testing::Test {
+protected:
+  void TearDown() override { ParkPointer(); }
+};
+
 const char kLongText[] = "A message with a system menu, wide enough for a click beside the menu.";
 
 HWND ThreadDialog() { return FindWindowA("#32770", nullptr); }
 
-TEST(SystemMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
+TEST_F(SystemMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
   SecondaryPtr form(new SecondaryForm(bsSingle, biSystemMenu));
   form->SetClientSize(400, 200);
   struct Case {
@@ -133,9 +152,10 @@ TEST(SystemMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
     c.show();
     KillTimer(nullptr, step);
     run = nullptr;
-    ASSERT_TRUE(shown.clicked) << "the menu did not show";
+    ASSERT_TRUE(shown.menuShown) << "the menu did not show";
+    ASSERT_TRUE(shown.clicked) << "the menu covers the corner of the window, where the click goes";
     EXPECT_FALSE(shown.endedByDeadline) << "the click did not close the menu";
-    EXPECT_EQ(shown.pressesWhileOpen, 0) << "the click reached the window below the menu";
+    EXPECT_EQ(shown.buttonMessagesWhileOpen, 0) << "the click reached the window below the menu";
   }
 }
 
@@ -156,7 +176,7 @@ void CALLBACK DestroyTheWindowInItsMenu(HWND, UINT, UINT_PTR, DWORD) {
 
 // The menu loop of a window that dies inside it ends with the window: the messages processed
 // after it take the pointer's messages again, and a click reaches the control under it.
-TEST(SystemMenu, AWindowThatDiesInsideItsMenuTakesTheMenuLoopWithIt) {
+TEST_F(SystemMenu, AWindowThatDiesInsideItsMenuTakesTheMenuLoopWithIt) {
   auto* form = new SecondaryForm(bsSingle, biSystemMenu);
   form->Show();
   const HWND window = form->Window();
