@@ -186,7 +186,6 @@ public:
 
 private:
   friend class TForm;
-  friend class TPopupMenu;
   void AddForm(TForm* form);
   // A form's window exists and its OnCreate is about to run.
   void FormWindowCreated(TForm* form);
@@ -195,7 +194,6 @@ private:
   TForm* mainForm_ = nullptr;
   bool creatingMainForm_ = false;  // CreateForm is making the first form
   bool terminated_ = false;
-  int menuLoops_ = 0;  // popup menus whose own loop runs now (TPopupMenu::Popup)
 
   void ReleaseForm(TForm* form);
   // A form is being freed: it is the main form and a released form no longer.

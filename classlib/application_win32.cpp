@@ -9,7 +9,9 @@
 
 #include "Dialogs.h"
 #include "Forms.h"
+#include "dialog_box.h"
 #include "form_window.h"
+#include "menu_loops.h"
 
 TApplication* Application = nullptr;
 
@@ -63,16 +65,12 @@ void TApplication::SetMainForm(TForm* form) {
 }
 
 namespace {
-// True for a window of the system's dialog class: a message dialog, whose own loop waits below
-// the handler that processes messages now.
-bool IsDialogBox(HWND window) {
-  return GetClassLongPtrA(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
-}
-
-// Gives a key message for a form's window or its push-buttons to the dialog manager, which
-// handles Tab, the arrows, Enter and the "&" accelerators as in a dialog. Enter with Shift, Ctrl
-// or Alt held stays a key for the focused control. A key for a dialog box goes to its dialog
-// manager as the dialog's own loop would give it: Enter presses its default button.
+// Gives a key message to the dialog manager of the window it is for. A key for a dialog box (a
+// message dialog, whose own loop waits below the handler that processes messages now) goes to
+// that box's dialog manager as the box's own loop would give it: Enter presses its default
+// button. A key for a form's window or its push-buttons goes to the form's dialog manager, which
+// handles Tab, the arrows, Enter and the "&" accelerators as in a dialog; there Enter with
+// Shift, Ctrl or Alt held stays a key for the focused control.
 bool IsDialogKey(MSG& msg) {
   if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
   HWND root = GetAncestor(msg.hwnd, GA_ROOT);
@@ -84,13 +82,14 @@ bool IsDialogKey(MSG& msg) {
   return root && GetPropA(root, kFormProperty) && IsDialogMessageA(root, &msg);
 }
 
-// Takes the next message and hands it on: a form's key to the dialog manager, anything else but
-// WM_QUIT to its window. While a popup menu's own loop waits below (inMenu), only a message that
-// is not input: that loop takes the pointer's and the keyboard's messages from the queue itself,
-// and a click or a key that comes while a timer's handler processes messages is the menu's. False
-// when no message waits.
-bool HandleNextMessage(MSG& msg, bool inMenu) {
-  const UINT notInput = inMenu ? PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : 0;
+// Takes the next message and hands it on: a key for a dialog box or a form to its dialog
+// manager, anything else but WM_QUIT to its window. While a menu's own loop runs below (a popup
+// menu, or the system menu of a form or a message box), only a message that is not input: that
+// loop takes the pointer's and the keyboard's messages from the queue itself, and a click or a
+// key that comes while a timer's handler processes messages is the menu's. False when no message
+// waits.
+bool HandleNextMessage(MSG& msg) {
+  const UINT notInput = MenuLoopRuns() ? PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : 0;
   if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | notInput)) return false;
   if (msg.message == WM_QUIT || IsDialogKey(msg)) return true;
   TranslateMessage(&msg);
@@ -101,7 +100,7 @@ bool HandleNextMessage(MSG& msg, bool inMenu) {
 
 bool TApplication::ProcessMessage() {
   MSG msg;
-  if (!HandleNextMessage(msg, menuLoops_ > 0)) return false;
+  if (!HandleNextMessage(msg)) return false;
   if (msg.message == WM_QUIT) terminated_ = true;
   return true;
 }
@@ -111,7 +110,7 @@ bool TApplication::ProcessMessage() {
 void TApplication::ProcessMessages() {
   std::vector<std::pair<HWND, WPARAM>> ticked;
   MSG msg;
-  while (HandleNextMessage(msg, menuLoops_ > 0)) {
+  while (HandleNextMessage(msg)) {
     if (msg.message == WM_QUIT) terminated_ = true;
     if (msg.message != WM_TIMER) continue;
     const std::pair<HWND, WPARAM> timer(msg.hwnd, msg.wParam);
@@ -142,8 +141,11 @@ void TApplication::Terminate() {
 }
 
 namespace {
+// The report is the system's message box, whose window procedure is not ours: the guard notes
+// the loops of its system menu as our windows' procedures note theirs.
 void ShowErrorReport(const TForm* mainForm, const char* text, const std::string& title) {
   HWND owner = mainForm && mainForm->HandleAllocated() ? static_cast<HWND>(mainForm->Handle()) : nullptr;
+  NextDialogBoxMenuLoopsNoted menuLoopsNoted;
   MessageBoxA(owner, text, title.c_str(), MB_ICONERROR | MB_OK);
 }
 }  // namespace

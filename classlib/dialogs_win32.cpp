@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "SysUtils.h"
+#include "menu_loops.h"
 
 namespace {
 
@@ -264,6 +265,7 @@ INT_PTR CALLBACK MessageDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
   }
   if (!state) return FALSE;
   try {
+    NoteMenuLoopMessage(dialog, message);
     switch (message) {
       case WM_INITDIALOG: return Initialise(dialog, *state->form);
       case WM_COMMAND:

@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 #include "form_styles.h"
 #include "form_window.h"
+#include "menu_loops.h"
 #include "shift_state.h"
 #include "window_barrier.h"
 
@@ -26,7 +27,10 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_NCDESTROY) RemovePropA(hwnd, kFormProperty);
   auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (!form) return DefWindowProcA(hwnd, message, wParam, lParam);
-  return GuardedMessage(hwnd, message, [&] { return form->WndProc(message, wParam, lParam); });
+  return GuardedMessage(hwnd, message, [&] {
+    NoteMenuLoopMessage(hwnd, message);
+    return form->WndProc(message, wParam, lParam);
+  });
 }
 
 // A child window of ours that is a TButton.

@@ -36,9 +36,7 @@ void TPopupMenu::Popup(int32_t x, int32_t y) {
   }
   HWND owner = Application->MainForm() ? static_cast<HWND>(Application->MainForm()->Handle()) : nullptr;
   if (owner) SetForegroundWindow(owner);
-  ++Application->menuLoops_;
   const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
-  --Application->menuLoops_;
   DestroyMenu(menu);
   if (!chosen) DropClosingPress();
   if (chosen >= 1 && chosen <= Items.size()) {

@@ -15,6 +15,7 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "dialog_answerer.h"
+#include "screen_input.h"
 
 namespace {
 
@@ -127,10 +128,10 @@ TEST(ErrorBarriers, EveryWayInReportsTheErrorAndTheProgramGoesOn) {
          });
          t.timer->SetInterval(10);
          t.timer->SetEnabled(true);
-         for (const DWORD start = GetTickCount(); !fired && GetTickCount() - start < 3000;) {
+         WaitFor([&] {
            Application->ProcessMessages();
-           Sleep(5);
-         }
+           return fired;
+         });
        }},
       {"an item of the context menu",
        [](Scene& t) {

@@ -6,17 +6,9 @@
 #include "Forms.h"
 #include "SysUtils.h"
 #include "System.h"
+#include "screen_input.h"
 
 namespace {
-
-// Pumps this thread's messages for about ms milliseconds.
-void PumpFor(DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < ms) {
-    Application->ProcessMessages();
-    Sleep(5);
-  }
-}
 
 TEST(Timer, FiresAtItsIntervalAndStopsAtZero) {
   TTimer timer(nullptr);
@@ -24,13 +16,23 @@ TEST(Timer, FiresAtItsIntervalAndStopsAtZero) {
   timer.SetOnTimer([&](TObject*) { ++fired; });
   timer.SetInterval(20);
   EXPECT_TRUE(timer.Running());
-  PumpFor(300);
-  EXPECT_GT(fired, 0);
+  EXPECT_TRUE(WaitFor([&] {
+    Application->ProcessMessages();
+    return fired > 0;
+  })) << "the timer never fired";
 
   timer.SetInterval(0);
   EXPECT_FALSE(timer.Running());
   fired = 0;
-  PumpFor(150);
+  // A second timer of the same interval ticks meanwhile: the stopped one had its time to fire.
+  TTimer witness(nullptr);
+  int witnessed = 0;
+  witness.SetOnTimer([&](TObject*) { ++witnessed; });
+  witness.SetInterval(20);
+  EXPECT_TRUE(WaitFor([&] {
+    Application->ProcessMessages();
+    return witnessed >= 3;
+  })) << "the second timer never fired";
   EXPECT_EQ(fired, 0);
 
   timer.SetInterval(20);

@@ -273,10 +273,18 @@ TEST(DialogAnswerer, ReportsMissingAndStuckDialogs) {
   EXPECT_NONFATAL_FAILURE(
       {
         DialogAnswerer answerer({PressDefault}, 100);
-        DWORD start = GetTickCount();
+        // Until the answerer's thread timer has ticked once its wait was over.
+        const DWORD start = GetTickCount();
         MSG msg;
-        while (GetTickCount() - start < 400)
-          if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg); else Sleep(5);
+        while (GetTickCount() - start < 10000) {
+          if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            Sleep(5);
+            continue;
+          }
+          const bool tickAfterTheWait = msg.message == WM_TIMER && !msg.hwnd && GetTickCount() - start > 150;
+          DispatchMessageA(&msg);
+          if (tickAfterTheWait) break;
+        }
       },
       "no dialog appeared within 100 ms");
   EXPECT_NONFATAL_FAILURE({ DialogAnswerer answerer({PressDefault, PressDefault}); },

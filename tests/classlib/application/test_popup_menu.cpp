@@ -181,7 +181,7 @@ TEST_F(PopupMenu, AClickOutsideTheMenuDuringProcessedMessagesStillClosesIt) {
   clickedOutside = endedByTimer = false;
   processMessagesAfterTheClick = true;
   const UINT_PTR click = SetTimer(nullptr, 0, 20, ClickOutsideTheMenu);
-  const UINT_PTR end = SetTimer(nullptr, 0, 3000, EndTheMenuLeftOpen);
+  const UINT_PTR end = SetTimer(nullptr, 0, 10000, EndTheMenuLeftOpen);
   RightClick(main, 50, 60);
   KillTimer(nullptr, click);
   KillTimer(nullptr, end);

@@ -114,9 +114,14 @@ TEST(SecondaryForm, TheCloseHandlerChoosesWhatFollows) {
   }
 }
 
+int reportsAnswered = 0;
+
 // Presses OK on the error report when one is open.
 void CALLBACK AnswerReport(HWND, UINT, UINT_PTR, DWORD) {
-  if (HWND box = FindWindowA("#32770", nullptr)) PostMessageA(box, WM_COMMAND, IDOK, 0);
+  if (HWND box = FindWindowA("#32770", nullptr)) {
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ++reportsAnswered;
+  }
 }
 
 TEST(SecondaryForm, AnErrorInTheCloseHandlerIsReportedAndTheFormStays) {
@@ -126,9 +131,11 @@ TEST(SecondaryForm, AnErrorInTheCloseHandlerIsReportedAndTheFormStays) {
     action = caFree;
     throw Exception("cannot close now");
   };
+  reportsAnswered = 0;
   UINT_PTR answer = SetTimer(nullptr, 0, 50, AnswerReport);
   SendMessageA(form->Window(), WM_CLOSE, 0, 0);
   KillTimer(nullptr, answer);
+  EXPECT_EQ(reportsAnswered, 1);
   EXPECT_TRUE(IsWindowVisible(form->Window()));
   Application->DoIdle();
   EXPECT_TRUE(form->HandleAllocated()) << "not released";
