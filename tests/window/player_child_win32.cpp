@@ -89,7 +89,8 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
   Application->Title = "Orvandel";
   Application->CreateForm(frmMenuCls);
   const HWND window = static_cast<HWND>(frmMenuCls->Handle());
-  std::ofstream out(resultFile);
+  // Binary, as PlayerRun reads it back: a line ends in "\n" alone.
+  std::ofstream out(resultFile, std::ios::binary);
   out << "terminated=" << Application->Terminated() << "\n"
       << "menu=" << frmMenuCls->CurrentMenuName << "\n"
       << "cannotfind=" << ShowCannotFindMessage << "\n"
