@@ -51,6 +51,20 @@ Menu ButtonMenu(const std::string& title, const std::vector<MenuButton>& buttons
 
 void Touch(const std::string& path) { std::ofstream(path) << "x"; }
 
+// Switches a timer's own ticks off while it lives: a tick keeps its phase and can land in any
+// pump of a step, so a step whose outcome depends on when one comes fires the ticks it needs
+// itself. The interval still shows whether the program started or stopped the timer.
+class TimerTicksOff {
+public:
+  explicit TimerTicksOff(TTimer& timer) : timer_(timer) { timer_.SetEnabled(false); }
+  ~TimerTicksOff() { timer_.SetEnabled(true); }
+  TimerTicksOff(const TimerTicksOff&) = delete;
+  TimerTicksOff& operator=(const TimerTicksOff&) = delete;
+
+private:
+  TTimer& timer_;
+};
+
 bool OwnedByForm(TComponent* component) {
   const std::vector<TComponent*>& owned = frmMenuCls->Components();
   return std::find(owned.begin(), owned.end(), component) != owned.end();
@@ -95,6 +109,9 @@ PLAYER_SCENARIO(LaunchEveryButton) {
   TfrmMenuCls& form = *frmMenuCls;
   HWND window = static_cast<HWND>(form.Handle());
   ShellRecorder shell;
+  // Each row reads the state as its launch leaves it: a poll in the launch's pumps would
+  // restore a wait that has no process to wait for.
+  TimerTicksOff restorePollsOff(*form.tmrARstr);
   bool callsAsExpected = true;
   for (int32_t n = 1; n <= form.MenuRecord.ButtonCount; ++n) {
     TOVButton& button = form.MenuRecord.Buttons[n];
@@ -488,6 +505,9 @@ TEST(WindowTimers, TheMarqueeRotatesTheTitleOnTheWindowAndTheApplicationAndTheCl
   EXPECT_EQ(run.Value("clock"), "1,1,1000");
 }
 
+// The event that holds the probe of WaitAndRestore until the scenario lets it end.
+const char kProbeHold[] = "orv_launcher_probe_hold";
+
 PLAYER_SCENARIO(WaitAndRestore) {
   TfrmMenuCls& form = *frmMenuCls;
   HWND window = static_cast<HWND>(form.Handle());
@@ -496,31 +516,43 @@ PLAYER_SCENARIO(WaitAndRestore) {
            ",held:" + (LaunchedProcess.Get() ? "some" : "none");
   };
   {
+    // The polls come where the steps say: one of the timer's own could land in the launch's
+    // pumps, where it would restore a wait without a process before the state is read.
+    TimerTicksOff ownPollsOff(*form.tmrARstr);
     ShellRecorder shell;
     shell.Answers = {ShellAnswer{true, 42, true}};
     LaunchButton(1, &form);
     const HANDLE process = shell.Calls.at(0).Process;
     report << "launched=" << state() << "\n";
-    PumpUntil([] { return false; }, 700);
+    for (int poll = 0; poll < 3; ++poll) form.tmrARstr->Fire();
     report << "running=" << state() << "\n";
     SetEvent(process);  // the program ends
-    PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+    form.tmrARstr->Fire();
     report << "ended=" << state() << ",closed:" << !ShellRecorder::HandleOpen(process)
            << ",focus:" << (GetFocus() == window) << "\n";
 
     // A waited launch that gives no process handle restores the menu at the first poll.
     LaunchButton(1, &form);
     report << "no handle=" << state() << "\n";
-    PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+    form.tmrARstr->Fire();
     report << "no handle restored=" << state() << "\n";
   }
-  // A real program that ends by itself.
+  // A real program, which ends once the scenario sets the event it waits for.
+  const HANDLE release = CreateEventA(nullptr, TRUE, FALSE, kProbeHold);
   const std::string ran = ProgramFolder + "probe-ran.txt";
-  LaunchButton(2, &form);
-  report << "probe=" << state() << "\n";
-  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 15000);
+  {
+    TimerTicksOff ownPollsOff(*form.tmrARstr);
+    LaunchButton(2, &form);
+    report << "probe=" << state() << "\n";
+    form.tmrARstr->Fire();
+    report << "probe running=" << state() << "\n";
+  }
+  // The timer's own polls from here: the menu comes back at the first after the program's end.
+  SetEvent(release);
+  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 30000);
   report << "probe ended=" << state() << ",ran:" << (GetFileAttributesA(ran.c_str()) != INVALID_FILE_ATTRIBUTES)
          << "\n";
+  CloseHandle(release);
 }
 
 TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToAwait) {
@@ -529,17 +561,18 @@ TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToA
   MenuButton waited = Button("%probe.exe");
   waited.waitRestore = pkgw::On;
   waited.minimizeAfter = pkgw::On;
-  MenuButton sleeper = waited;
-  sleeper.parameters = "-sleep 800";
-  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {waited, sleeper})}}), "",
+  MenuButton held = waited;
+  held.parameters = std::string("-hold ") + kProbeHold;
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {waited, held})}}), "",
                             "WaitAndRestore");
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_EQ(run.Value("launched"), "min:1,ar:300,held:some");
   EXPECT_EQ(run.Value("running"), "min:1,ar:300,held:some") << "polls while the program runs change nothing";
-  EXPECT_EQ(run.Value("ended"), "min:0,ar:0,held:none,closed:1,focus:1");
+  EXPECT_EQ(run.Value("ended"), "min:0,ar:0,held:none,closed:1,focus:1") << "at the first poll after its end";
   EXPECT_EQ(run.Value("no handle"), "min:1,ar:300,held:none");
   EXPECT_EQ(run.Value("no handle restored"), "min:0,ar:0,held:none");
   EXPECT_EQ(run.Value("probe"), "min:1,ar:300,held:some");
+  EXPECT_EQ(run.Value("probe running"), "min:1,ar:300,held:some");
   EXPECT_EQ(run.Value("probe ended"), "min:0,ar:0,held:none,ran:1") << "restored once the program had ended";
 }
 
