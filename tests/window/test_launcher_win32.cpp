@@ -65,6 +65,28 @@ private:
   TTimer& timer_;
 };
 
+const UINT kPostedTick = WM_APP + 1;  // wParam: the TTimer to fire
+
+LRESULT CALLBACK FirePostedTick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kPostedTick) return DefWindowProcA(window, message, wParam, lParam);
+  reinterpret_cast<TTimer*>(wParam)->Fire();
+  return 0;
+}
+
+// Posts a tick of the timer: the next message pump fires it, as it would dispatch a WM_TIMER,
+// but in the pump that the test chooses.
+void PostTick(TTimer& timer) {
+  static const HWND window = [] {
+    WNDCLASSA type = {};
+    type.lpfnWndProc = FirePostedTick;
+    type.hInstance = GetModuleHandleA(nullptr);
+    type.lpszClassName = "OrvTestPostedTick";
+    RegisterClassA(&type);
+    return CreateWindowExA(0, type.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance, nullptr);
+  }();
+  PostMessageA(window, kPostedTick, reinterpret_cast<WPARAM>(&timer), 0);
+}
+
 bool OwnedByForm(TComponent* component) {
   const std::vector<TComponent*>& owned = frmMenuCls->Components();
   return std::find(owned.begin(), owned.end(), component) != owned.end();
@@ -661,11 +683,31 @@ TEST(Launcher, StartsARealProgramWithItsParametersWorkingFolderAndShowCommand) {
   EXPECT_EQ(run.Value("probe3"), program + " -sleep 0|" + here + "|1|") << "from the program's drive, unquoted";
 }
 
+// In the child, while set: the timer whose tick is posted once, as the next dialog is made or
+// as the next synchronous sound plays.
+TTimer* tickAtDialog = nullptr;
+TTimer* tickAtSound = nullptr;
+
+void PostTickOnce(TTimer*& timer) {
+  PostTick(*timer);
+  timer = nullptr;
+}
+
+// The message dialog shows once its loop first finds the queue empty, so a tick posted as it is
+// made comes in that loop before the dialog can be seen and answered.
+LRESULT CALLBACK PostTickAtDialog(int code, WPARAM wParam, LPARAM lParam) {
+  char name[16] = {};
+  if (code == HCBT_CREATEWND && tickAtDialog && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+      std::string(name) == "#32770")
+    PostTickOnce(tickAtDialog);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 SoundOutputFunction recordingSound = nullptr;
 
-// A synchronous sound that takes 60 ms, as a real one would.
-int SlowSynchronousSound(const char* sound, void* module, uint32_t flags) {
-  if (!(flags & SND_ASYNC)) Sleep(60);
+// A tick posted as a synchronous sound plays comes in the pumps that follow it.
+int PostTickAtSound(const char* sound, void* module, uint32_t flags) {
+  if (!(flags & SND_ASYNC) && tickAtSound) PostTickOnce(tickAtSound);
   return recordingSound(sound, module, flags);
 }
 
@@ -675,22 +717,31 @@ PLAYER_SCENARIO(RefusedDuringLaunch) {
   for (const std::string& sound : PlayedSounds()) clicks += sound.find("click") != std::string::npos ? "x" : "";
   report << "at start=" << form.Timer5->Interval() << "," << clicks << "\n";
   ShellRecorder shell;
-  // Timer5 fires while the message of button 1 is open.
-  form.PendingLaunch = 2;
-  form.Timer5->SetInterval(10);
-  LaunchButton(1, &form);
-  report << "during message=" << shell.Calls.size() << "," << form.Timer5->Interval() << "\n";
+  {
+    // Timer5's ticks come where the steps post them: one of its own could land in the pumps
+    // before the launch begins, and launch for real.
+    TimerTicksOff ownTicksOff(*form.Timer5);
+    // Timer5 ticks while the message of button 1 is open.
+    const HHOOK hook = SetWindowsHookExA(WH_CBT, PostTickAtDialog, nullptr, GetCurrentThreadId());
+    tickAtDialog = form.Timer5;
+    form.PendingLaunch = 2;
+    form.Timer5->SetInterval(10);
+    LaunchButton(1, &form);
+    UnhookWindowsHookEx(hook);
+    report << "during message=" << shell.Calls.size() << "," << form.Timer5->Interval() << "\n";
 
-  // Timer5 fires in the pumps after the synchronous click sound of button 3.
-  recordingSound = PlaySoundOutput;
-  PlaySoundOutput = SlowSynchronousSound;
-  form.PendingLaunch = 2;
-  form.Timer5->SetInterval(10);
-  LaunchButton(3, &form);
-  PlaySoundOutput = recordingSound;
-  report << "during sound=" << form.Timer5->Interval();
-  for (const ShellCall& call : shell.Calls) report << "," << ExtractFileName(call.File);
-  report << "\n";
+    // Timer5 ticks in the pumps after the synchronous click sound of button 3.
+    recordingSound = PlaySoundOutput;
+    PlaySoundOutput = PostTickAtSound;
+    tickAtSound = form.Timer5;
+    form.PendingLaunch = 2;
+    form.Timer5->SetInterval(10);
+    LaunchButton(3, &form);
+    PlaySoundOutput = recordingSound;
+    report << "during sound=" << form.Timer5->Interval();
+    for (const ShellCall& call : shell.Calls) report << "," << ExtractFileName(call.File);
+    report << "\n";
+  }
 
   // Once a launch has ended the next one runs.
   form.PendingLaunch = 2;
@@ -725,7 +776,7 @@ TEST(Launcher, ALaunchAskedForDuringALaunchStartsNothing) {
   Touch(folder.Path() + "two.exe");
   Touch(folder.Path() + "three.exe");
   Menu main = ButtonMenu("Main", {Button("$Hold on"), Button("%two.exe"), Button("%three.exe")});
-  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", main}}), "", "RefusedDuringLaunch", 500);
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", main}}), "", "RefusedDuringLaunch");
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_EQ(run.Value("at start"), "0,") << "no click, no launch";
   EXPECT_EQ(run.Value("during message"), "0,0") << "Timer5 ticked while the message was open and launched nothing";
