@@ -476,8 +476,9 @@ PLAYER_SCENARIO(Marquee) {
   report << "timer4=" << form.Timer4->Interval() << "\n";
   const bool ticks = PumpUntil([&] { return caption() != "Abcd"; }, 3000);
   report << "ticks by itself=" << ticks << "\n";
-  // From the position the window starts with, ten steps by hand.
-  form.Timer4->SetInterval(0);
+  // From the position the window starts with, ten steps by hand; a tick of its own could land
+  // in the pumps of each step and of the loads.
+  TimerTicksOff marqueeTicksOff(*form.Timer4);
   form.MarqueePos = 0;
   std::string rotations;
   bool titleFollows = true;
@@ -491,9 +492,8 @@ PLAYER_SCENARIO(Marquee) {
   // The position survives a load; beyond the new title's length the next step starts again.
   form.MarqueePos = 8;
   form.LoadMenu("two.mnu");
-  form.Timer4->SetInterval(0);
   form.Timer4_Timer(nullptr);
-  report << "after load=[" << caption() << "]," << form.MarqueePos << "\n";
+  report << "after load=[" << caption() << "]," << form.MarqueePos << "," << form.Timer4->Interval() << "\n";
   form.LoadMenu("still.mnu");
   report << "still=" << form.Timer4->Interval() << ",[" << caption() << "]\n";
 
@@ -522,8 +522,8 @@ TEST(WindowTimers, TheMarqueeRotatesTheTitleOnTheWindowAndTheApplicationAndTheCl
             "[Abcd     ][bcd     A][cd     Ab][d     Abc][     Abcd][    Abcd ][   Abcd  ][  Abcd   ][ Abcd    ]"
             "[Abcd     ]");
   EXPECT_EQ(run.Value("title follows"), "1") << "the caption, the application's title and MarqueeText agree";
-  EXPECT_EQ(run.Value("after load"), "[Ab     ],1");
-  EXPECT_EQ(run.Value("still"), "0,[Still]");
+  EXPECT_EQ(run.Value("after load"), "[Ab     ],1,160");
+  EXPECT_EQ(run.Value("still"), "0,[Still]") << "the load of a still title stops the marquee";
   EXPECT_EQ(run.Value("clock"), "1,1,1000");
 }
 
