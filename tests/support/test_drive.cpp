@@ -11,8 +11,10 @@
 #include "screen_input.h"
 
 namespace {
-// How long the drive's link may take to appear or go, as Windows programs see it.
-constexpr DWORD kLinkWaitMs = 5000;
+// How long the drive's link may take to appear or go, as Windows programs see it: a Linux
+// program started from Wine makes it, and Wine reads the drives again at most once a second,
+// which a loaded machine stretches to seconds.
+constexpr DWORD kLinkWaitMs = 20000;
 
 // The attributes of a Unix path as Windows programs see them.
 DWORD UnixAttributes(const std::string& unixPath) {

@@ -173,7 +173,9 @@ PlayerRun RunPlayer(const std::string& folder, const std::vector<pkgw::PackageEn
   std::vector<std::string> environment = {std::string(kResultVariable) + "=" + result,
                                           std::string(kScenarioVariable) + "=" + scenario};
   if (closeOnStart) environment.push_back(std::string(kCloseOnStartVariable) + "=1");
-  run.child = RunChildAnswering(folder + "Orvandel.exe", arguments, environment, 30000, holdMs);
+  // A scenario of some thirty launches and their messages took 25 s on a loaded machine: the
+  // deadline is there to end a hang, not to time the player.
+  run.child = RunChildAnswering(folder + "Orvandel.exe", arguments, environment, 120000, holdMs);
   run.result = ReadFileText(result);
   EXPECT_TRUE(run.child.Ended) << "the player did not end";
   return run;

@@ -51,6 +51,42 @@ Menu ButtonMenu(const std::string& title, const std::vector<MenuButton>& buttons
 
 void Touch(const std::string& path) { std::ofstream(path) << "x"; }
 
+// Switches a timer's own ticks off while it lives: a tick keeps its phase and can land in any
+// pump of a step, so a step whose outcome depends on when one comes fires the ticks it needs
+// itself. The interval still shows whether the program started or stopped the timer.
+class TimerTicksOff {
+public:
+  explicit TimerTicksOff(TTimer& timer) : timer_(timer) { timer_.SetEnabled(false); }
+  ~TimerTicksOff() { timer_.SetEnabled(true); }
+  TimerTicksOff(const TimerTicksOff&) = delete;
+  TimerTicksOff& operator=(const TimerTicksOff&) = delete;
+
+private:
+  TTimer& timer_;
+};
+
+const UINT kPostedTick = WM_APP + 1;  // wParam: the TTimer to fire
+
+LRESULT CALLBACK FirePostedTick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kPostedTick) return DefWindowProcA(window, message, wParam, lParam);
+  reinterpret_cast<TTimer*>(wParam)->Fire();
+  return 0;
+}
+
+// Posts a tick of the timer: the next message pump fires it, as it would dispatch a WM_TIMER,
+// but in the pump that the test chooses.
+void PostTick(TTimer& timer) {
+  static const HWND window = [] {
+    WNDCLASSA type = {};
+    type.lpfnWndProc = FirePostedTick;
+    type.hInstance = GetModuleHandleA(nullptr);
+    type.lpszClassName = "OrvTestPostedTick";
+    RegisterClassA(&type);
+    return CreateWindowExA(0, type.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance, nullptr);
+  }();
+  PostMessageA(window, kPostedTick, reinterpret_cast<WPARAM>(&timer), 0);
+}
+
 bool OwnedByForm(TComponent* component) {
   const std::vector<TComponent*>& owned = frmMenuCls->Components();
   return std::find(owned.begin(), owned.end(), component) != owned.end();
@@ -95,6 +131,9 @@ PLAYER_SCENARIO(LaunchEveryButton) {
   TfrmMenuCls& form = *frmMenuCls;
   HWND window = static_cast<HWND>(form.Handle());
   ShellRecorder shell;
+  // Each row reads the state as its launch leaves it: a poll in the launch's pumps would
+  // restore a wait that has no process to wait for.
+  TimerTicksOff restorePollsOff(*form.tmrARstr);
   bool callsAsExpected = true;
   for (int32_t n = 1; n <= form.MenuRecord.ButtonCount; ++n) {
     TOVButton& button = form.MenuRecord.Buttons[n];
@@ -437,8 +476,9 @@ PLAYER_SCENARIO(Marquee) {
   report << "timer4=" << form.Timer4->Interval() << "\n";
   const bool ticks = PumpUntil([&] { return caption() != "Abcd"; }, 3000);
   report << "ticks by itself=" << ticks << "\n";
-  // From the position the window starts with, ten steps by hand.
-  form.Timer4->SetInterval(0);
+  // From the position the window starts with, ten steps by hand; a tick of its own could land
+  // in the pumps of each step and of the loads.
+  TimerTicksOff marqueeTicksOff(*form.Timer4);
   form.MarqueePos = 0;
   std::string rotations;
   bool titleFollows = true;
@@ -452,9 +492,8 @@ PLAYER_SCENARIO(Marquee) {
   // The position survives a load; beyond the new title's length the next step starts again.
   form.MarqueePos = 8;
   form.LoadMenu("two.mnu");
-  form.Timer4->SetInterval(0);
   form.Timer4_Timer(nullptr);
-  report << "after load=[" << caption() << "]," << form.MarqueePos << "\n";
+  report << "after load=[" << caption() << "]," << form.MarqueePos << "," << form.Timer4->Interval() << "\n";
   form.LoadMenu("still.mnu");
   report << "still=" << form.Timer4->Interval() << ",[" << caption() << "]\n";
 
@@ -483,10 +522,13 @@ TEST(WindowTimers, TheMarqueeRotatesTheTitleOnTheWindowAndTheApplicationAndTheCl
             "[Abcd     ][bcd     A][cd     Ab][d     Abc][     Abcd][    Abcd ][   Abcd  ][  Abcd   ][ Abcd    ]"
             "[Abcd     ]");
   EXPECT_EQ(run.Value("title follows"), "1") << "the caption, the application's title and MarqueeText agree";
-  EXPECT_EQ(run.Value("after load"), "[Ab     ],1");
-  EXPECT_EQ(run.Value("still"), "0,[Still]");
+  EXPECT_EQ(run.Value("after load"), "[Ab     ],1,160");
+  EXPECT_EQ(run.Value("still"), "0,[Still]") << "the load of a still title stops the marquee";
   EXPECT_EQ(run.Value("clock"), "1,1,1000");
 }
+
+// The event that holds the probe of WaitAndRestore until the scenario lets it end.
+const char kProbeHold[] = "orv_launcher_probe_hold";
 
 PLAYER_SCENARIO(WaitAndRestore) {
   TfrmMenuCls& form = *frmMenuCls;
@@ -496,31 +538,43 @@ PLAYER_SCENARIO(WaitAndRestore) {
            ",held:" + (LaunchedProcess.Get() ? "some" : "none");
   };
   {
+    // The polls come where the steps say: one of the timer's own could land in the launch's
+    // pumps, where it would restore a wait without a process before the state is read.
+    TimerTicksOff ownPollsOff(*form.tmrARstr);
     ShellRecorder shell;
     shell.Answers = {ShellAnswer{true, 42, true}};
     LaunchButton(1, &form);
     const HANDLE process = shell.Calls.at(0).Process;
     report << "launched=" << state() << "\n";
-    PumpUntil([] { return false; }, 700);
+    for (int poll = 0; poll < 3; ++poll) form.tmrARstr->Fire();
     report << "running=" << state() << "\n";
     SetEvent(process);  // the program ends
-    PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+    form.tmrARstr->Fire();
     report << "ended=" << state() << ",closed:" << !ShellRecorder::HandleOpen(process)
            << ",focus:" << (GetFocus() == window) << "\n";
 
     // A waited launch that gives no process handle restores the menu at the first poll.
     LaunchButton(1, &form);
     report << "no handle=" << state() << "\n";
-    PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+    form.tmrARstr->Fire();
     report << "no handle restored=" << state() << "\n";
   }
-  // A real program that ends by itself.
+  // A real program, which ends once the scenario sets the event it waits for.
+  const HANDLE release = CreateEventA(nullptr, TRUE, FALSE, kProbeHold);
   const std::string ran = ProgramFolder + "probe-ran.txt";
-  LaunchButton(2, &form);
-  report << "probe=" << state() << "\n";
-  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 15000);
+  {
+    TimerTicksOff ownPollsOff(*form.tmrARstr);
+    LaunchButton(2, &form);
+    report << "probe=" << state() << "\n";
+    form.tmrARstr->Fire();
+    report << "probe running=" << state() << "\n";
+  }
+  // The timer's own polls from here: the menu comes back at the first after the program's end.
+  SetEvent(release);
+  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 30000);
   report << "probe ended=" << state() << ",ran:" << (GetFileAttributesA(ran.c_str()) != INVALID_FILE_ATTRIBUTES)
          << "\n";
+  CloseHandle(release);
 }
 
 TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToAwait) {
@@ -529,17 +583,18 @@ TEST(WindowTimers, TheMenuComesBackWhenTheAwaitedProgramEndsOrWhenThereIsNoneToA
   MenuButton waited = Button("%probe.exe");
   waited.waitRestore = pkgw::On;
   waited.minimizeAfter = pkgw::On;
-  MenuButton sleeper = waited;
-  sleeper.parameters = "-sleep 800";
-  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {waited, sleeper})}}), "",
+  MenuButton held = waited;
+  held.parameters = std::string("-hold ") + kProbeHold;
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", ButtonMenu("Main", {waited, held})}}), "",
                             "WaitAndRestore");
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_EQ(run.Value("launched"), "min:1,ar:300,held:some");
   EXPECT_EQ(run.Value("running"), "min:1,ar:300,held:some") << "polls while the program runs change nothing";
-  EXPECT_EQ(run.Value("ended"), "min:0,ar:0,held:none,closed:1,focus:1");
+  EXPECT_EQ(run.Value("ended"), "min:0,ar:0,held:none,closed:1,focus:1") << "at the first poll after its end";
   EXPECT_EQ(run.Value("no handle"), "min:1,ar:300,held:none");
   EXPECT_EQ(run.Value("no handle restored"), "min:0,ar:0,held:none");
   EXPECT_EQ(run.Value("probe"), "min:1,ar:300,held:some");
+  EXPECT_EQ(run.Value("probe running"), "min:1,ar:300,held:some");
   EXPECT_EQ(run.Value("probe ended"), "min:0,ar:0,held:none,ran:1") << "restored once the program had ended";
 }
 
@@ -628,11 +683,31 @@ TEST(Launcher, StartsARealProgramWithItsParametersWorkingFolderAndShowCommand) {
   EXPECT_EQ(run.Value("probe3"), program + " -sleep 0|" + here + "|1|") << "from the program's drive, unquoted";
 }
 
+// In the child, while set: the timer whose tick is posted once, as the next dialog is made or
+// as the next synchronous sound plays.
+TTimer* tickAtDialog = nullptr;
+TTimer* tickAtSound = nullptr;
+
+void PostTickOnce(TTimer*& timer) {
+  PostTick(*timer);
+  timer = nullptr;
+}
+
+// The message dialog shows once its loop first finds the queue empty, so a tick posted as it is
+// made comes in that loop before the dialog can be seen and answered.
+LRESULT CALLBACK PostTickAtDialog(int code, WPARAM wParam, LPARAM lParam) {
+  char name[16] = {};
+  if (code == HCBT_CREATEWND && tickAtDialog && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+      std::string(name) == "#32770")
+    PostTickOnce(tickAtDialog);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 SoundOutputFunction recordingSound = nullptr;
 
-// A synchronous sound that takes 60 ms, as a real one would.
-int SlowSynchronousSound(const char* sound, void* module, uint32_t flags) {
-  if (!(flags & SND_ASYNC)) Sleep(60);
+// A tick posted as a synchronous sound plays comes in the pumps that follow it.
+int PostTickAtSound(const char* sound, void* module, uint32_t flags) {
+  if (!(flags & SND_ASYNC) && tickAtSound) PostTickOnce(tickAtSound);
   return recordingSound(sound, module, flags);
 }
 
@@ -642,22 +717,31 @@ PLAYER_SCENARIO(RefusedDuringLaunch) {
   for (const std::string& sound : PlayedSounds()) clicks += sound.find("click") != std::string::npos ? "x" : "";
   report << "at start=" << form.Timer5->Interval() << "," << clicks << "\n";
   ShellRecorder shell;
-  // Timer5 fires while the message of button 1 is open.
-  form.PendingLaunch = 2;
-  form.Timer5->SetInterval(10);
-  LaunchButton(1, &form);
-  report << "during message=" << shell.Calls.size() << "," << form.Timer5->Interval() << "\n";
+  {
+    // Timer5's ticks come where the steps post them: one of its own could land in the pumps
+    // before the launch begins, and launch for real.
+    TimerTicksOff ownTicksOff(*form.Timer5);
+    // Timer5 ticks while the message of button 1 is open.
+    const HHOOK hook = SetWindowsHookExA(WH_CBT, PostTickAtDialog, nullptr, GetCurrentThreadId());
+    tickAtDialog = form.Timer5;
+    form.PendingLaunch = 2;
+    form.Timer5->SetInterval(10);
+    LaunchButton(1, &form);
+    UnhookWindowsHookEx(hook);
+    report << "during message=" << shell.Calls.size() << "," << form.Timer5->Interval() << "\n";
 
-  // Timer5 fires in the pumps after the synchronous click sound of button 3.
-  recordingSound = PlaySoundOutput;
-  PlaySoundOutput = SlowSynchronousSound;
-  form.PendingLaunch = 2;
-  form.Timer5->SetInterval(10);
-  LaunchButton(3, &form);
-  PlaySoundOutput = recordingSound;
-  report << "during sound=" << form.Timer5->Interval();
-  for (const ShellCall& call : shell.Calls) report << "," << ExtractFileName(call.File);
-  report << "\n";
+    // Timer5 ticks in the pumps after the synchronous click sound of button 3.
+    recordingSound = PlaySoundOutput;
+    PlaySoundOutput = PostTickAtSound;
+    tickAtSound = form.Timer5;
+    form.PendingLaunch = 2;
+    form.Timer5->SetInterval(10);
+    LaunchButton(3, &form);
+    PlaySoundOutput = recordingSound;
+    report << "during sound=" << form.Timer5->Interval();
+    for (const ShellCall& call : shell.Calls) report << "," << ExtractFileName(call.File);
+    report << "\n";
+  }
 
   // Once a launch has ended the next one runs.
   form.PendingLaunch = 2;
@@ -692,7 +776,7 @@ TEST(Launcher, ALaunchAskedForDuringALaunchStartsNothing) {
   Touch(folder.Path() + "two.exe");
   Touch(folder.Path() + "three.exe");
   Menu main = ButtonMenu("Main", {Button("$Hold on"), Button("%two.exe"), Button("%three.exe")});
-  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", main}}), "", "RefusedDuringLaunch", 500);
+  PlayerRun run = RunPlayer(folder, Package({{"main.mnu", main}}), "", "RefusedDuringLaunch");
   EXPECT_EQ(run.Value("error"), "");
   EXPECT_EQ(run.Value("at start"), "0,") << "no click, no launch";
   EXPECT_EQ(run.Value("during message"), "0,0") << "Timer5 ticked while the message was open and launched nothing";

@@ -1,6 +1,9 @@
 // Stands in for a launched program in the launcher's tests: appends three lines to
 // "probe-ran.txt" beside itself (its command line, its working folder and the show command it
-// was started with) and ends; given the argument "-sleep N" it first waits N milliseconds.
+// was started with) and ends; given the argument "-sleep N" it first waits N milliseconds, and
+// given "-hold NAME" it first waits until the event of that name is set (a minute at most, so
+// that a probe left by a failed test ends), and ends at once, writing nothing, when no event
+// has that name.
 #include <windows.h>
 
 #include <cstdlib>
@@ -19,6 +22,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR arguments, int) {
   GetStartupInfoA(&startup);
   const int show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : -1;
   if (const char* sleep = std::strstr(arguments, "-sleep ")) Sleep(static_cast<DWORD>(std::atoi(sleep + 7)));
+  if (const char* hold = std::strstr(arguments, "-hold ")) {
+    std::string name(hold + 6);
+    HANDLE release = OpenEventA(SYNCHRONIZE, FALSE, name.substr(0, name.find(' ')).c_str());
+    if (!release) return 2;
+    WaitForSingleObject(release, 60000);
+    CloseHandle(release);
+  }
   const std::string lines = std::string(GetCommandLineA()) + "\r\n" + folder + "\r\n" + std::to_string(show) + "\r\n";
   HANDLE file = CreateFileA(record.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
