@@ -66,7 +66,7 @@ TEST(PlayerEndToEnd, SoundPackageShowsTheBorderlessMenuWindowUntilItIsClosed) {
   menu.positionMode = 4;  // bottom right corner
   menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(200, 100, 0x00FF0000))};
   RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, {{"main.mnu", pkgw::MenuBytes(menu)}}));
-  ASSERT_TRUE(player.Started());
+  ASSERT_TRUE(player.Started()) << "error " << player.StartError();
   HWND window = FindMenuWindow(player.Id(), 15000);
   EXPECT_NE(window, nullptr) << "no menu window appeared";
   if (window) {
@@ -121,7 +121,7 @@ TEST(PlayerEndToEnd, ARightClickAndTheAboutItemOpenTheAboutBox) {
   pkgw::Menu menu;
   menu.pictures = {pkgw::Picture(0, 0, 0, pkgw::SolidPixels(200, 100, 0x00204060))};
   RunningProcess player(WritePlayer(folder.Path(), ORV_PLAYER_EXE, {{"main.mnu", pkgw::MenuBytes(menu)}}));
-  ASSERT_TRUE(player.Started());
+  ASSERT_TRUE(player.Started()) << "error " << player.StartError();
   HWND window = FindMenuWindow(player.Id(), 15000);
   EXPECT_NE(window, nullptr) << "no menu window appeared";
   HWND box = nullptr;

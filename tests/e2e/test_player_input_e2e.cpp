@@ -104,7 +104,7 @@ TEST(PlayerInputEndToEnd, DraggedClickedAndSwitchedFromTheXSide) {
   TempFolder folder;
   pkgw::WriteFileBytes(folder.Path() + "probe.exe", pkgw::ReadFileBytes(LAUNCH_PROBE_EXE));
   RunningProcess player(PlayerAwayFromThePointer(folder.Path(), InputPackage()));
-  ASSERT_TRUE(player.Started());
+  ASSERT_TRUE(player.Started()) << "error " << player.StartError();
 
   HWND window = FindMenuWindow(player.Id(), 15000);
   ASSERT_NE(window, nullptr) << "no menu window appeared";
@@ -244,7 +244,7 @@ TEST(PlayerInputEndToEnd, AfterAMessageAndThePopupMenuThePointerMovesWithoutTheW
     SCOPED_TRACE(std::string("left release after ") + releaseAfter + " s");
     TempFolder folder;
     RunningProcess player(PlayerAwayFromThePointer(folder.Path(), MessagePackage()));
-    ASSERT_TRUE(player.Started());
+    ASSERT_TRUE(player.Started()) << "error " << player.StartError();
     HWND window = FindMenuWindow(player.Id(), 15000);
     ASSERT_NE(window, nullptr) << "no menu window appeared";
     ASSERT_FALSE(XWindowNamed("Messages").empty()) << "no X window has the menu's title";
@@ -300,7 +300,8 @@ struct MessagePlayer {
   HWND window = nullptr;
 
   ::testing::AssertionResult Start() {
-    if (!player.Started()) return ::testing::AssertionFailure() << "the player did not start";
+    if (!player.Started())
+      return ::testing::AssertionFailure() << "the player did not start: error " << player.StartError();
     window = FindMenuWindow(player.Id(), 15000);
     if (!window) return ::testing::AssertionFailure() << "no menu window appeared";
     if (XWindowNamed("Messages").empty()) return ::testing::AssertionFailure() << "no X window has the menu's title";

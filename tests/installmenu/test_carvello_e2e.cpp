@@ -95,7 +95,7 @@ TEST(CarvelloEndToEnd, ShowsTheMenuHoversInstallsAndEndsWithEscape) {
   // The pointer starts away from the dialog: an earlier test may have left it over a button.
   ParkPointer();
   CarvelloRun run(temp.Path());
-  ASSERT_TRUE(run.Started());
+  ASSERT_TRUE(run.Started()) << "error " << run.StartError();
   const HWND dialog = run.Dialog(20000);
   ASSERT_NE(dialog, nullptr) << "no Install Menu window";
 
@@ -167,7 +167,7 @@ TEST(CarvelloEndToEnd, APressReleasedOffTheDialogEndsTheHover) {
   const std::wstring folder = Widen(temp.Path());
   PrepareFolder(folder);
   CarvelloRun run(temp.Path());
-  ASSERT_TRUE(run.Started());
+  ASSERT_TRUE(run.Started()) << "error " << run.StartError();
   const HWND dialog = run.Dialog(20000);
   ASSERT_NE(dialog, nullptr) << "no Install Menu window";
   RECT window;
@@ -208,7 +208,8 @@ TEST(CarvelloEndToEnd, TwoStartsShowTwoDialogsAndEachEndsWithItsOwn) {
   const std::wstring folder = Widen(temp.Path());
   PrepareFolder(folder);
   CarvelloRun first(temp.Path()), second(temp.Path());
-  ASSERT_TRUE(first.Started() && second.Started());
+  ASSERT_TRUE(first.Started() && second.Started())
+      << "errors " << first.StartError() << ", " << second.StartError();
   const HWND one = first.Dialog(20000), two = second.Dialog(20000);
   ASSERT_NE(one, nullptr);
   ASSERT_NE(two, nullptr);

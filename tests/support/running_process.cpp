@@ -5,8 +5,10 @@ RunningProcess::RunningProcess(const std::string& program, const std::string& di
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                      directory.empty() ? nullptr : directory.c_str(), &startup, &process_))
+                      directory.empty() ? nullptr : directory.c_str(), &startup, &process_)) {
+    startError_ = GetLastError();
     process_ = {};
+  }
 }
 
 RunningProcess::~RunningProcess() {

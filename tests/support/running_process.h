@@ -17,12 +17,15 @@ public:
   RunningProcess& operator=(const RunningProcess&) = delete;
 
   bool Started() const { return process_.hProcess != nullptr; }
+  // The system's error code when the program did not start, else 0.
+  DWORD StartError() const { return startError_; }
   DWORD Id() const { return process_.dwProcessId; }
   // True when the program has ended, waiting up to waitMs for it.
   bool Ended(DWORD waitMs) const;
 
 private:
   PROCESS_INFORMATION process_{};
+  DWORD startError_ = 0;
 };
 
 // Writes the player program at playerPath with the package appended as folder\Orvandel.exe

@@ -25,12 +25,13 @@ bool RegisterPlayerScenario(const char* name, PlayerScenario scenario);
   static void name##Scenario(std::ostream& report)
 
 // In the child: pumps the player's messages until done() holds; false when ms milliseconds pass
-// first.
+// first. The messages are pumped at least once, however late the child runs.
 template <class Done> bool PumpUntil(Done done, DWORD ms) {
   const DWORD start = GetTickCount();
   while (!done()) {
-    if (GetTickCount() - start > ms) return false;
     Application->ProcessMessages();
+    if (done()) return true;
+    if (GetTickCount() - start > ms) return false;
     Sleep(5);
   }
   return true;

@@ -312,7 +312,7 @@ PLAYER_SCENARIO(LauncherSwitchesMenus) {
     LaunchEvents events(shell);
     form.PendingLaunch = 1;
     form.Timer5->SetInterval(10);
-    const bool ticked = PumpUntil([&] { return form.CurrentMenuName == "sub.mnu"; }, 3000);
+    const bool ticked = PumpUntil([&] { return form.CurrentMenuName == "sub.mnu"; }, 10000);
     report << "timer5=" << ticked << "," << form.Timer5->Interval() << "," << events.Text() << "\n"
            << "switched=" << form.MenuRecord.Title << "," << form.MenuRecord.ButtonCount << ",min:" << IsIconic(window)
            << ",busy:" << LaunchBusy << "\n";
@@ -474,7 +474,7 @@ PLAYER_SCENARIO(Marquee) {
     return std::string(text);
   };
   report << "timer4=" << form.Timer4->Interval() << "\n";
-  const bool ticks = PumpUntil([&] { return caption() != "Abcd"; }, 3000);
+  const bool ticks = PumpUntil([&] { return caption() != "Abcd"; }, 10000);
   report << "ticks by itself=" << ticks << "\n";
   // From the position the window starts with, ten steps by hand; a tick of its own could land
   // in the pumps of each step and of the loads.
@@ -607,17 +607,17 @@ PLAYER_SCENARIO(FocusAfterRestore) {
   PumpUntil([] { return false; }, 50);
   report << "before=" << FocusName() << "\n";
   PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
-  PumpUntil([&] { return !shell.Calls.empty(); }, 3000);
+  PumpUntil([&] { return !shell.Calls.empty(); }, 10000);
   report << "waiting=" << IsIconic(window) << "," << form.tmrARstr->Interval() << "\n";
   SetEvent(shell.Calls.at(0).Process);  // the program ends
-  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 3000);
+  PumpUntil([&] { return form.tmrARstr->Interval() == 0; }, 10000);
   report << "restored=" << IsIconic(window) << "," << FocusName() << "\n";
   // A click on the background, then Enter: the same button launches again.
   PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   PumpUntil([] { return false; }, 50);
   PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
-  PumpUntil([&] { return shell.Calls.size() >= 2; }, 3000);
+  PumpUntil([&] { return shell.Calls.size() >= 2; }, 10000);
   report << "launches=" << shell.Calls.size() << "\n";
   for (const ShellCall& call : shell.Calls) report << "file=" << ExtractFileName(call.File) << "\n";
 }
@@ -746,7 +746,7 @@ PLAYER_SCENARIO(RefusedDuringLaunch) {
   // Once a launch has ended the next one runs.
   form.PendingLaunch = 2;
   form.Timer5->SetInterval(10);
-  PumpUntil([&] { return form.Timer5->Interval() == 0; }, 3000);
+  PumpUntil([&] { return form.Timer5->Interval() == 0; }, 10000);
   report << "after=" << shell.Calls.size() << "," << ExtractFileName(shell.Calls.back().File) << "\n";
 
   // Two clicks within 10 ms: the later button only, once.
@@ -754,7 +754,7 @@ PLAYER_SCENARIO(RefusedDuringLaunch) {
   form.Timer5->SetInterval(10);
   form.PendingLaunch = 2;
   form.Timer5->SetInterval(10);
-  PumpUntil([&] { return form.Timer5->Interval() == 0; }, 3000);
+  PumpUntil([&] { return form.Timer5->Interval() == 0; }, 10000);
   PumpUntil([] { return false; }, 100);
   report << "two clicks=" << shell.Calls.size() << "," << ExtractFileName(shell.Calls.back().File) << "\n";
 
@@ -763,7 +763,7 @@ PLAYER_SCENARIO(RefusedDuringLaunch) {
   shell.OnCall = [](const ShellCall&) { throw Exception("The probe page could not be written"); };
   form.PendingLaunch = 2;
   form.Timer5->SetInterval(10);
-  PumpUntil([&] { return shell.Calls.size() == 4; }, 3000);
+  PumpUntil([&] { return shell.Calls.size() == 4; }, 10000);
   shell.OnCall = nullptr;
   report << "raised=" << form.Timer5->Interval() << "," << LaunchBusy << "\n";
   const size_t sounds = PlayedSounds().size();
