@@ -17,9 +17,21 @@ namespace {
 
 SoundOutputFunction playerSound = nullptr;
 std::string launched;  // the launches of the step
-bool inDeferral = false;    // Timer5's tick runs
+int deferralsRunning = 0;   // Timer5's ticks running, one inside another when nested
 bool slowDeferral = false;  // Timer5's tick takes longer than its interval before it launches
 int deferredLaunches = 0;   // the launches of the step that Timer5's tick ran
+
+// Counts itself in a number of running handlers for its scope, however the scope ends.
+class Running {
+public:
+  explicit Running(int& count) : count_(count) { ++count_; }
+  ~Running() { --count_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+private:
+  int& count_;
+};
 
 // Notes the launch whose click file plays, with the picture state of its button meanwhile.
 int RecordLaunch(const char* sound, void* module, uint32_t flags) {
@@ -28,7 +40,7 @@ int RecordLaunch(const char* sound, void* module, uint32_t flags) {
     const int32_t n = name.rfind("click", 0) == 0 ? std::atoi(name.c_str() + 5) : 0;
     if (n >= 1 && n <= MaxButtons) {
       launched += (launched.empty() ? "" : ",") + std::to_string(n) + ":" + std::to_string(frmMenuCls->ButtonStates[n]);
-      if (inDeferral) ++deferredLaunches;
+      if (deferralsRunning > 0) ++deferredLaunches;
     }
   }
   return playerSound(sound, module, flags);
@@ -50,10 +62,7 @@ template <class Handler> void Count(Handler& handler) {
   if (!handler) return;
   Handler inner = handler;
   handler = [inner](auto&&... args) {
-    struct Running {
-      Running() { ++watchedEvents; }
-      ~Running() { --watchedEvents; }
-    } running;
+    Running running(watchedEvents);
     inner(args...);
   };
 }
@@ -170,12 +179,9 @@ void RunInputSteps(const std::vector<InputStep>& steps, std::ostream& report) {
   // A launch is deferred when Timer5's tick runs it, wherever in the step's messages that comes.
   TTimer& deferral = *frmMenuCls->Timer5;
   deferral.SetOnTimer([](TObject* sender) {
-    struct Running {
-      bool was = inDeferral;
-      Running() { inDeferral = true; }
-      ~Running() { inDeferral = was; }
-    } running;
-    if (slowDeferral && !running.was) Sleep(20);
+    const bool outermost = deferralsRunning == 0;
+    Running running(deferralsRunning);
+    if (slowDeferral && outermost) Sleep(20);
     frmMenuCls->Timer5Timer(sender);
   });
   WPARAM held = 0;
