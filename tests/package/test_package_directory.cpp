@@ -171,7 +171,7 @@ TEST_F(PackageDirectory, CutShortPackageReadsWhatIsThere) {
   Bytes file = pkgw::AppendPackage(Program(), {Entry("main.mnu")});
   // Keep the header and half of the directory entry, then a trailer pointing at the header.
   Bytes cut(file.begin(), file.begin() + 300 + 4 + 3 + 21 + 6 + 1 + 100);
-  cut.insert(cut.end(), {0, 0, 0, 0});
+  cut.resize(cut.size() + 4, 0);
   pkgw::SetTrailer(cut, 301);
   Read(cut, 0);
   EXPECT_EQ(PackageNames[1].substr(0, 8), "main.mnu");
