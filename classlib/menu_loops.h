@@ -5,9 +5,10 @@
 
 // Notes a message that a window of this thread got: WM_ENTERMENULOOP and WM_EXITMENULOOP start
 // and end a menu loop of that window (a popup menu's or its system menu's), and WM_NCDESTROY
-// ends the loops of a window that dies inside its menu; other messages pass unnoted. Each
-// window procedure of the library hands its messages here, so every menu loop of the thread is
-// known, whichever window owns it. Only a start can fail: no memory for its note.
+// ends the loops of a window that dies inside its menu; other messages pass unnoted. The
+// procedure of every window of the library that can own a menu (a form, a message dialog, the
+// error report's box) hands its messages here, so every menu loop of the thread is known,
+// whichever window owns it. Only a start can fail: no memory for its note.
 void NoteMenuLoopMessage(HWND window, UINT message);
 
 // True while a menu's own loop runs below the code that runs now: that loop takes the pointer's

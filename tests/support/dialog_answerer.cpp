@@ -145,12 +145,6 @@ BOOL CALLBACK CollectDialog(HWND window, LPARAM finder) {
   return TRUE;
 }
 
-std::vector<HWND> ThreadDialogs() {
-  Finder finder{0, {}};
-  EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&finder));
-  return finder.found;
-}
-
 HWND ProcessDialog(DWORD processId) {
   Finder finder{processId, {}};
   EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&finder));
@@ -180,6 +174,12 @@ std::string Describe(const DialogRecord& record) {
 }
 
 }  // namespace
+
+std::vector<HWND> ThreadDialogs() {
+  Finder finder{0, {}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&finder));
+  return finder.found;
+}
 
 std::ostream& operator<<(std::ostream& out, DialogIcon icon) {
   const char* const kNames[] = {"None", "Warning", "Error", "Information", "Question", "Other"};
@@ -290,12 +290,13 @@ std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWO
       },
       kSettleMs);
   const DWORD found = GetTickCount();
+  const HWND icon = IconControl(dialog);
+  const bool iconReadable = icon && WhollyOnScreen(icon);
   DialogRecord record;
   WaitFor(
       [&] {
         record = ReadDialog(dialog);
-        const HWND icon = IconControl(dialog);
-        return record.Icon != DialogIcon::Other || !icon || !WhollyOnScreen(icon);
+        return !iconReadable || record.Icon != DialogIcon::Other;
       },
       kSettleMs);
   // The hold ends early when the dialog's process says that what it waited for has come.

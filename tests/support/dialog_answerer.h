@@ -37,6 +37,9 @@ constexpr int PressNothing = -1;  // leave the dialog to OnDialog
 // Reads a visible dialog of this or another process.
 DialogRecord ReadDialog(HWND dialog);
 
+// The visible dialogs (#32770) of this thread.
+std::vector<HWND> ThreadDialogs();
+
 // While it lives, answers the dialogs that this thread shows: a thread timer, which fires in
 // the dialog's own message loop, finds each visible #32770 window of the thread, records it,
 // calls OnDialog and presses the next button of answers (PressDefault once they run out).

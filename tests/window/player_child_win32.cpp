@@ -118,20 +118,11 @@ int RunAsPlayer(const char* resultFile, const char* scenario) {
   return 0;
 }
 
-BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
-  char name[16] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
 }  // namespace
 
 HWND ShownDialog() {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
+  const std::vector<HWND> shown = ThreadDialogs();
+  return shown.empty() ? nullptr : shown.front();
 }
 
 void AnswerNow(HWND dialog) { SetPropA(dialog, kAnswerNowProperty, reinterpret_cast<HANDLE>(1)); }

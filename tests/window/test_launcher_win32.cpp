@@ -16,6 +16,7 @@
 #include "Forms.h"
 #include "SoundOutput.h"
 #include "SysUtils.h"
+#include "dialog_box.h"
 #include "frmmenu.h"
 #include "input_steps.h"
 #include "launch.h"
@@ -696,10 +697,7 @@ void PostTickOnce(TTimer*& timer) {
 // The message dialog shows once its loop first finds the queue empty, so a tick posted as it is
 // made comes in that loop before the dialog can be seen and answered.
 LRESULT CALLBACK PostTickAtDialog(int code, WPARAM wParam, LPARAM lParam) {
-  char name[16] = {};
-  if (code == HCBT_CREATEWND && tickAtDialog && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
-      std::string(name) == "#32770")
-    PostTickOnce(tickAtDialog);
+  if (code == HCBT_CREATEWND && tickAtDialog && IsDialogBox(reinterpret_cast<HWND>(wParam))) PostTickOnce(tickAtDialog);
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
