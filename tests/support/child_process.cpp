@@ -1,6 +1,9 @@
 #include "child_process.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "process_start.h"
 
 std::string OwnProgramPath() {
   char path[MAX_PATH + 1] = {0};
@@ -25,12 +28,10 @@ ChildRun RunChildAnswering(const std::string& program, const std::string& argume
                            const std::vector<std::string>& environment, DWORD timeoutMs, DWORD holdMs) {
   std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   std::vector<char> env = EnvironmentBlock(environment);
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, env.data(), nullptr,
-                      &startup, &process))
-    throw std::runtime_error("cannot start " + program);
+  DWORD error = 0;
+  if (!StartProgram(program, commandLine, env.data(), nullptr, process, error))
+    throw std::runtime_error("cannot start " + program + ": system error " + std::to_string(error));
   ChildRun run;
   const DWORD start = GetTickCount();
   while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {

@@ -1,14 +1,10 @@
 #include "running_process.h"
 
+#include "process_start.h"
+
 RunningProcess::RunningProcess(const std::string& program, const std::string& directory) {
-  std::string commandLine = "\"" + program + "\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                      directory.empty() ? nullptr : directory.c_str(), &startup, &process_)) {
-    startError_ = GetLastError();
-    process_ = {};
-  }
+  StartProgram(program, "\"" + program + "\"", nullptr, directory.empty() ? nullptr : directory.c_str(),
+               process_, startError_);
 }
 
 RunningProcess::~RunningProcess() {
