@@ -157,8 +157,9 @@ private:
   // Ends a drag of the window by its background: no origin, and the default cursor.
   void EndDrag();
   // One pointer move over the background or the description: the highlight leaves the
-  // buttons, and a drag moves the window.
-  void MoveOverBackground(TShiftState Shift, int32_t X, int32_t Y);
+  // buttons (unless leaveButtons is false: newer input has asked for a highlight since the move
+  // came), and a drag moves the window.
+  void MoveOverBackground(TShiftState Shift, int32_t X, int32_t Y, bool leaveButtons = true);
   // An event handler that runs a method of this window with the event's arguments.
   template <class... Args> std::function<void(Args...)> Handler(void (TfrmMenuCls::*method)(Args...)) {
     return [this, method](Args... args) { (this->*method)(args...); };
@@ -174,10 +175,13 @@ private:
   // The latest highlight request made while another highlight ran.
   std::optional<int32_t> pendingHighlight_;
   // The latest background move that came while the background's handler ran: its shift state
-  // and its place in the control moved over, plus the window's place on the screen.
+  // and its place in the control moved over, plus the window's place on the screen. A highlight
+  // asked for after it came is newer input: the move then no longer takes the highlight off the
+  // buttons when it runs.
   struct BackgroundMove {
     TShiftState shift;
     int32_t screenX, screenY;
+    bool leavesButtons = true;
   };
   std::optional<BackgroundMove> pendingBackgroundMove_;
   // The select sound that each button's first highlight since the last LoadMenu found: the

@@ -50,6 +50,8 @@ void TfrmMenuCls::PlaySelectSound(int32_t n) {
 
 void TfrmMenuCls::HighlightButton(int32_t n) {
   if (!MenuReady) return;
+  // A background move still waiting came before this request: it must not undo it.
+  if (pendingBackgroundMove_) pendingBackgroundMove_->leavesButtons = false;
   if (InHighlight) {
     // A request made while a highlight processes messages comes from newer input: it runs once
     // the running highlight is over, and the latest such request wins.

@@ -76,14 +76,16 @@ void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState Shift, int32_t X, int32_
     return;
   }
   try {
+    bool leaveButtons = true;
     for (;;) {
-      MoveOverBackground(Shift, X, Y);
+      MoveOverBackground(Shift, X, Y, leaveButtons);
       if (!pendingBackgroundMove_) return;
       const BackgroundMove next = *pendingBackgroundMove_;
       pendingBackgroundMove_.reset();
       Shift = next.shift;
       X = next.screenX - Left();
       Y = next.screenY - Top();
+      leaveButtons = next.leavesButtons;
     }
   } catch (...) {
     pendingBackgroundMove_.reset();
@@ -91,8 +93,8 @@ void TfrmMenuCls::MenBckMouseMove(TObject*, TShiftState Shift, int32_t X, int32_
   }
 }
 
-void TfrmMenuCls::MoveOverBackground(TShiftState Shift, int32_t X, int32_t Y) {
-  {
+void TfrmMenuCls::MoveOverBackground(TShiftState Shift, int32_t X, int32_t Y, bool leaveButtons) {
+  if (leaveButtons) {
     FlagSet moving(InMouseMove);
     try {
       HighlightButton(-1);

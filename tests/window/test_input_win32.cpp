@@ -356,6 +356,13 @@ const std::vector<InputStep>& MovedHighlightSteps() {
       {Input::Move, 200, 16, "", "", false},
       {Input::Move, 25, 25, "", "", false},
       {Input::Move, 200, 18, "hl=-1 lit=- accpic=0 desc=Default"},
+      // The other order: a move over the background and then one over button 1, both inside
+      // the background's own handler: button 1, the latest, is lit and described.
+      {Input::Move, 25, 105, "hl=4"},
+      {Input::Move, 200, 16, "", "", false},
+      {Input::Move, 200, 18, "", "", false},
+      {Input::Move, 25, 25, "hl=1 lit=1 accpic=1 accshows=13 desc=One"},
+      {Input::Move, 200, 12, "hl=-1 lit=- accpic=0 desc=Default"},
       // A keyboard button's focus, then the pointer on the background or over button 1.
       {Input::Key, VK_TAB, 0, "", "", false},
       {Input::Move, 200, 12, "focus=KeyBtn001 hl=-1 lit=- accpic=0 desc=Default"},
