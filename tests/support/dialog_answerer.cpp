@@ -190,9 +190,7 @@ DialogRecord ReadDialog(HWND dialog) {
   DialogRecord record;
   record.Caption = TextOf(dialog);
   if (HWND owner = GetWindow(dialog, GW_OWNER)) record.OwnerClass = ClassOf(owner);
-  GUITHREADINFO thread = {};
-  thread.cbSize = sizeof thread;
-  GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
+  const HWND focus = ThreadFocus(dialog);
   if (HWND icon = IconControl(dialog)) record.Icon = IconOf(icon);
   bool haveText = false;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -209,7 +207,7 @@ DialogRecord ReadDialog(HWND dialog) {
       LONG type = style & BS_TYPEMASK;
       if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) continue;
       record.Buttons.push_back({TextOf(child), GetDlgCtrlID(child), type == BS_DEFPUSHBUTTON,
-                                child == thread.hwndFocus});
+                                child == focus});
     }
   }
   return record;
@@ -281,12 +279,10 @@ std::optional<DialogRecord> AnswerProcessDialog(DWORD processId, int answer, DWO
   // Read once the dialog's activation has put the focus where it settles, and once its icon has
   // reached the screen, when the icon lies on it: its pixels tell it only then. A dialog that does
   // neither within kSettleMs (a custom icon never matches) is recorded as it is then.
-  const DWORD threadId = GetWindowThreadProcessId(dialog, nullptr);
   WaitFor(
       [&] {
-        GUITHREADINFO thread = {};
-        thread.cbSize = sizeof thread;
-        return GetGUIThreadInfo(threadId, &thread) && thread.hwndActive == dialog && thread.hwndFocus;
+        const GUITHREADINFO thread = WindowThreadInfo(dialog);
+        return thread.hwndActive == dialog && thread.hwndFocus;
       },
       kSettleMs);
   const DWORD found = GetTickCount();

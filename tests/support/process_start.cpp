@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-bool StartProgram(const std::string& program, std::string commandLine, void* environment,
+bool StartProgram(const std::string& program, const std::string& commandLine, void* environment,
                   const char* directory, PROCESS_INFORMATION& process, DWORD& error) {
   for (int attempt = 1;; ++attempt) {
     STARTUPINFOA startup = {};

@@ -9,5 +9,5 @@
 // has now and then refused a start that succeeds on the next try, one in some thousands, with
 // no sign of why; so a refused start is tried once more, and the refusal is written to the
 // error stream with its code. False, with the system's error code in error, when both fail.
-bool StartProgram(const std::string& program, std::string commandLine, void* environment,
+bool StartProgram(const std::string& program, const std::string& commandLine, void* environment,
                   const char* directory, PROCESS_INFORMATION& process, DWORD& error);

@@ -24,11 +24,17 @@ bool WaitFor(const std::function<bool()>& done, DWORD waitMs) {
   return done();
 }
 
-HWND ThreadFocus(HWND window) {
+GUITHREADINFO WindowThreadInfo(HWND window) {
   GUITHREADINFO thread = {};
   thread.cbSize = sizeof thread;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) {
+    thread = {};
+    thread.cbSize = sizeof thread;
+  }
+  return thread;
 }
+
+HWND ThreadFocus(HWND window) { return WindowThreadInfo(window).hwndFocus; }
 
 bool WaitForKeyboardFocus(HWND window, DWORD waitMs) {
   return WaitFor(

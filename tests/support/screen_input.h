@@ -15,6 +15,9 @@ void ParkPointer();
 COLORREF ScreenPixel(POINT at);
 // Asks done() every 20 ms until it holds or waitMs have passed; false when it never held.
 bool WaitFor(const std::function<bool()>& done, DWORD waitMs = 10000);
+// What the window system knows of the input state of the thread that owns the window, of this
+// or another process (its active window, its focus); all empty when it cannot tell.
+GUITHREADINFO WindowThreadInfo(HWND window);
 // The keyboard focus of the thread that owns the window, of this or another process; nullptr
 // when it has none.
 HWND ThreadFocus(HWND window);
